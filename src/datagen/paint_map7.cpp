@@ -1,0 +1,7 @@
+#include "datagen/painters.h"
+
+namespace datagen {
+
+void paint_map7(SheetImage& sheet) { (void)sheet; }
+
+}  // namespace datagen
