@@ -1,0 +1,61 @@
+// Keyboard and joypad input for the windowed backend, merged into the game's
+// input bit mask. Joypads may come and go while the game runs; the first one
+// still connected is the one that counts.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace tamaruke {
+
+// The mask bits of the keys held in an SDL keyboard state array.
+int keyboard_mask(const Uint8* keys, int key_count);
+// The scancode that key_held asks about for a key code (ASCII letters and
+// digits, Esc, Space, Enter), or SDL_SCANCODE_UNKNOWN.
+SDL_Scancode scancode_for_key(int key);
+
+// One joypad, read out: stick position, d-pad or hat, and buttons by number
+// (bit n - 1 set while button n is held, n = 1..24).
+struct PadState {
+  int stick_x = 0;  // -32768..32767, right positive
+  int stick_y = 0;  // down positive
+  bool up = false, down = false, left = false, right = false;
+  std::uint32_t buttons = 0;
+};
+
+// Stick deflection that counts as a direction.
+inline constexpr int stick_threshold = 16000;
+
+int pad_mask(const PadState& pad);
+
+class JoypadSet {
+ public:
+  JoypadSet() = default;
+  ~JoypadSet();
+  JoypadSet(const JoypadSet&) = delete;
+  JoypadSet& operator=(const JoypadSet&) = delete;
+
+  // Opens every joypad already connected.
+  void open_all();
+  // Follows devices being added and removed; other events are ignored.
+  void handle_event(const SDL_Event& event);
+  // The first connected joypad, read out now; all zero without one.
+  PadState first() const;
+  int count() const { return static_cast<int>(pads_.size()); }
+  void close_all();
+
+ private:
+  struct Pad {
+    SDL_JoystickID id;
+    SDL_GameController* controller;  // null for a joystick without a controller mapping
+    SDL_Joystick* joystick;
+  };
+  void add(int device_index);
+  void remove(SDL_JoystickID id);
+
+  std::vector<Pad> pads_;  // in connection order
+};
+
+}  // namespace tamaruke

@@ -1,0 +1,312 @@
+#include "platform/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/handle_table.h"
+#include "platform/sdl_audio.h"
+#include "platform/sdl_canvas.h"
+#include "platform/sdl_input.h"
+#include "platform/sdl_pacing.h"
+
+namespace tamaruke {
+
+namespace {
+
+// A wisp of fox fire on a transparent ground: a round flame whose tip leans
+// up and to the right, white-hot in the middle, orange at the rim.
+SDL_Surface* make_icon() {
+  constexpr int size = 32;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < size; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < size; ++x) {
+      const double px = x + 0.5, py = y + 0.5;
+      const double cx = 15.0, cy = 20.0, r = 10.0;
+      // Above the centre the flame narrows towards its tip at (22, 2).
+      const double up = std::clamp((cy - py) / (cy - 2.0), 0.0, 1.0);
+      const double axis_x = cx + up * up * 7.0;
+      const double radius = up > 0.0 ? r * (1.0 - up) : r;
+      const double dx = px - axis_x, dy = up > 0.0 ? 0.0 : py - cy;
+      const double d = std::sqrt(dx * dx + dy * dy) / std::max(radius, 0.01);
+      Uint32 argb = 0;
+      if (d < 1.0) {
+        const double heat = 1.0 - d;
+        const auto r8 = static_cast<Uint32>(255);
+        const auto g8 = static_cast<Uint32>(std::lround(120.0 + 135.0 * heat));
+        const auto b8 = static_cast<Uint32>(std::lround(40.0 + 200.0 * heat * heat));
+        const auto a8 = static_cast<Uint32>(std::lround(255.0 * std::min(1.0, (1.0 - d) * 4.0)));
+        argb = a8 << 24 | r8 << 16 | g8 << 8 | b8;
+      }
+      row[x] = argb;
+    }
+  }
+  return s;
+}
+
+class SdlPlatform final : public Platform {
+ public:
+  ~SdlPlatform() override { platform_shutdown(); }
+
+  void set_window_icon(int) override {
+    want_icon_ = true;
+    apply_icon();
+  }
+  void allow_window_resize() override {
+    resizable_ = true;
+    if (window_) SDL_SetWindowResizable(window_, SDL_TRUE);
+  }
+  void set_window_title(const char* text) override {
+    title_ = text ? text : "";
+    if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+  }
+  void set_graphics_mode(int width, int height, int, int) override {
+    // The picture size is fixed once the window exists.
+    if (window_ || width <= 0 || height <= 0) return;
+    width_ = width;
+    height_ = height;
+  }
+  void set_windowed(int windowed) override { windowed_ = windowed != 0; }
+
+  int platform_init() override;
+  void draw_to_back_buffer() override {
+    if (renderer_) SDL_SetRenderTarget(renderer_, picture_);
+  }
+
+  void set_font(const char* face) override {
+    face_ = face ? face : "";
+    if (canvas_) canvas_->set_font(face_.c_str());
+  }
+  void set_font_size(int size) override {
+    font_size_ = size;
+    if (canvas_) canvas_->set_font_size(size);
+  }
+
+  ImageHandle load_tiles(const char* file, int count, int per_row, int rows, int width, int height) override {
+    const ImageHandle first = handles_.add_tiles(file, count);
+    if (canvas_) canvas_->load_tiles(first, file, count, per_row, rows, width, height);
+    return first;
+  }
+  SoundHandle load_sound(const char* file) override {
+    const SoundHandle h = handles_.add_sound(file);
+    sounds_.load(h, file);
+    return h;
+  }
+  void set_volume(int volume, SoundHandle sound) override { sounds_.set_volume(sound, volume); }
+  void play_sound(SoundHandle sound, int mode) override { sounds_.play(sound, mode); }
+  void stop_sound(SoundHandle sound) override { sounds_.stop(sound); }
+
+  int pump_messages() override;
+  void clear_screen() override {
+    if (canvas_) canvas_->clear();
+  }
+  void present() override;
+  int read_input() override;
+  int key_held(int key) override;
+  int now_ms() override {
+    return started_ ? static_cast<int>(SDL_GetTicks64() - start_ticks_) : 0;
+  }
+
+  void draw_image(int x, int y, ImageHandle image, int transparent) override {
+    if (canvas_) canvas_->draw_image(x, y, image, transparent);
+  }
+  void draw_image_rotated(int x, int y, int cx, int cy, double scale, double angle, ImageHandle image,
+                          int transparent, int mirror) override {
+    if (canvas_) canvas_->draw_image_rotated(x, y, cx, cy, scale, angle, image, transparent, mirror);
+  }
+  void draw_rect(int x, int y, int width, int height, Colour colour, int filled) override {
+    if (canvas_) canvas_->draw_rect(x, y, width, height, colour, filled);
+  }
+  void draw_text(int x, int y, const char* text, Colour colour) override {
+    if (canvas_) canvas_->draw_text(x, y, text, colour);
+  }
+  void set_blend(int mode, int alpha) override {
+    if (canvas_) canvas_->set_blend(mode, alpha);
+  }
+
+  void save_screen(int x, int y, int width, int height, const char* file) override {
+    if (canvas_) canvas_->save_bmp(file, x, y, width, height);
+  }
+  ImageHandle load_image(const char* file) override {
+    const ImageHandle h = handles_.add_picture(file);
+    if (canvas_) canvas_->load_picture(h, file);
+    return h;
+  }
+
+  void show_mouse_cursor(int show) override {
+    const int want = show ? SDL_ENABLE : SDL_DISABLE;
+    if (!started_ || cursor_ == want) return;
+    SDL_ShowCursor(want);
+    cursor_ = want;
+  }
+  void release_sounds() override { sounds_.release(); }
+  void platform_shutdown() override;
+
+ private:
+  void apply_icon();
+  SDL_Rect fit_picture(int out_w, int out_h) const;
+
+  HandleTable handles_;
+  std::string title_;
+  bool want_icon_ = false;
+  bool resizable_ = false;
+  bool windowed_ = true;
+  int width_ = 640;
+  int height_ = 480;
+  std::string face_;
+  int font_size_ = 0;
+
+  bool started_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* picture_ = nullptr;  // the back buffer
+  int picture_scale_mode_ = -1;
+  std::unique_ptr<SdlCanvas> canvas_;
+  SoundBank sounds_;
+  JoypadSet pads_;
+  FramePacer pacer_;
+  Uint64 start_ticks_ = 0;
+  bool closed_ = false;
+  int cursor_ = -1;
+};
+
+int SdlPlatform::platform_init() {
+  if (started_) return 0;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
+  // Pads are a bonus: the game still runs on the keyboard without them.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (resizable_) flags |= SDL_WINDOW_RESIZABLE;
+  if (!windowed_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // A 640 x 480 window is a postage stamp on today's screens: open it at the
+  // largest whole multiple that fits the desktop comfortably.
+  int scale = 1;
+  SDL_Rect usable;
+  if (resizable_ && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    scale = std::max(1, std::min(usable.w * 9 / 10 / width_, usable.h * 9 / 10 / height_));
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale,
+                             height_ * scale, flags);
+  if (window_) {
+    // No vsync: present() keeps its own clock, which also holds on 75 Hz,
+    // 144 Hz or unsynced displays.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer_)
+    picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  if (!picture_ || SDL_SetRenderTarget(renderer_, picture_) != 0) {
+    if (picture_) SDL_DestroyTexture(picture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    picture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    SDL_Quit();
+    return -1;
+  }
+  SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+
+  started_ = true;
+  closed_ = false;
+  canvas_ = std::make_unique<SdlCanvas>(renderer_, width_, height_);
+  if (!face_.empty()) canvas_->set_font(face_.c_str());
+  if (font_size_ > 0) canvas_->set_font_size(font_size_);
+  canvas_->clear();
+  apply_icon();
+  sounds_.open();
+  pads_.open_all();
+  pacer_.reset();
+  start_ticks_ = SDL_GetTicks64();
+  return 0;
+}
+
+void SdlPlatform::apply_icon() {
+  if (!window_ || !want_icon_) return;
+  SDL_Surface* icon = make_icon();
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+int SdlPlatform::pump_messages() {
+  if (!started_) return 0;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) closed_ = true;
+    pads_.handle_event(e);
+  }
+  return closed_ ? -1 : 0;
+}
+
+SDL_Rect SdlPlatform::fit_picture(int out_w, int out_h) const {
+  const double s = std::min(static_cast<double>(out_w) / width_, static_cast<double>(out_h) / height_);
+  const int w = std::clamp(static_cast<int>(std::lround(width_ * s)), 1, std::max(1, out_w));
+  const int h = std::clamp(static_cast<int>(std::lround(height_ * s)), 1, std::max(1, out_h));
+  return {(out_w - w) / 2, (out_h - h) / 2, w, h};
+}
+
+void SdlPlatform::present() {
+  if (!started_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  int out_w = width_, out_h = height_;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  const SDL_Rect dst = fit_picture(out_w, out_h);
+  // Whole multiples stay crisp; anything between is smoothed so the pixels
+  // do not come out in uneven widths.
+  const bool whole = dst.w % width_ == 0 && dst.h % height_ == 0 && dst.w / width_ == dst.h / height_;
+  const int mode = whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  if (mode != picture_scale_mode_) {
+    SDL_SetTextureScaleMode(picture_, static_cast<SDL_ScaleMode>(mode));
+    picture_scale_mode_ = mode;
+  }
+  SDL_RenderCopy(renderer_, picture_, nullptr, &dst);
+  wait_until_ns(pacer_.next_deadline(pacing_clock_ns()));
+  SDL_RenderPresent(renderer_);
+  SDL_SetRenderTarget(renderer_, picture_);
+}
+
+int SdlPlatform::read_input() {
+  if (!started_) return 0;
+  int keys = 0;
+  const Uint8* state = SDL_GetKeyboardState(&keys);
+  return keyboard_mask(state, keys) | pad_mask(pads_.first());
+}
+
+int SdlPlatform::key_held(int key) {
+  if (!started_) return 0;
+  const SDL_Scancode sc = scancode_for_key(key);
+  int keys = 0;
+  const Uint8* state = SDL_GetKeyboardState(&keys);
+  return sc != SDL_SCANCODE_UNKNOWN && sc < keys && state[sc] ? 1 : 0;
+}
+
+void SdlPlatform::platform_shutdown() {
+  sounds_.close();
+  if (!started_) return;
+  pads_.close_all();
+  canvas_.reset();
+  if (picture_) SDL_DestroyTexture(picture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  picture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  started_ = false;
+  cursor_ = -1;
+  picture_scale_mode_ = -1;
+  SDL_Quit();
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> make_sdl_platform() { return std::make_unique<SdlPlatform>(); }
+
+}  // namespace tamaruke
