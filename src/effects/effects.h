@@ -1,0 +1,17 @@
+// Sparks and puffs, the heads-up display, the world turn and coin pop-ups.
+#pragma once
+
+#include "platform/platform.h"
+#include "shell/game_state.h"
+
+namespace tamaruke {
+
+// Smoke puffs, then hit sparks.
+void effects_pass(GameState& g, Platform& pf);
+void coin_popup_pass(GameState& g, Platform& pf);
+void stage1_captions(GameState& g, Platform& pf);
+void boss_bar(GameState& g, Platform& pf);
+void hud_pass(GameState& g, Platform& pf);
+void world_rotation_pass(GameState& g, Platform& pf);
+
+}  // namespace tamaruke

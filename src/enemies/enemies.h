@@ -1,0 +1,14 @@
+// Enemies: the enemy table, its pass, rings and overlay.
+#pragma once
+
+#include "platform/platform.h"
+#include "shell/game_state.h"
+
+namespace tamaruke {
+
+// Every slot drawn and updated, then the sound requests played.
+void enemy_pass(GameState& g, Platform& pf);
+// Ring fireballs and the machine bodies drawn over the world.
+void enemy_overlay_pass(GameState& g, Platform& pf);
+
+}  // namespace tamaruke

@@ -1,0 +1,17 @@
+// The player: input, movement, collision with the map, sprite.
+#pragma once
+
+#include "platform/platform.h"
+#include "shell/game_state.h"
+
+namespace tamaruke {
+
+// Countdowns, running, air steering, jump buttons and the fire step.
+void player_input_step(GameState& g, Platform& pf);
+// Cell step and vertical physics.
+void player_physics_pass(GameState& g, Platform& pf);
+// Step-up, walls and squeeze-out.
+void player_collision_pass(GameState& g);
+void player_sprite_pass(GameState& g, Platform& pf);
+
+}  // namespace tamaruke

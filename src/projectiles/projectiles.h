@@ -1,0 +1,16 @@
+// Player shots and enemy bullets.
+#pragma once
+
+#include "platform/platform.h"
+#include "shell/game_state.h"
+
+namespace tamaruke {
+
+// Fire buttons: creates at most one shot per frame (called by the input step).
+void fire_step(GameState& g, Platform& pf);
+void draw_player_shots(GameState& g, Platform& pf);
+// Movement, expiry and the terrain pass.
+void move_player_shots(GameState& g, Platform& pf);
+void enemy_bullet_pass(GameState& g, Platform& pf);
+
+}  // namespace tamaruke

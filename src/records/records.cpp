@@ -1,0 +1,88 @@
+#include "records/records.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace tamaruke {
+
+namespace {
+
+bool is_regular_file(const char* file) {
+  struct stat st;
+  return ::stat(file, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+void read_digit_file(const char* file, int* values, int count) {
+  if (!is_regular_file(file)) return;
+  std::FILE* f = std::fopen(file, "rb");
+  if (!f) return;
+  for (int i = 0; i < count; ++i) {
+    const int ch = std::fgetc(f);
+    values[i] = (ch >= '0' && ch <= '9') ? ch - '0' : 0;
+  }
+  std::fclose(f);
+}
+
+bool write_digit_file(const char* file, const int* values, int count) {
+  const std::string tmp = std::string(file) + ".tmp";
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = true;
+  for (int i = 0; i < count && ok; ++i) {
+    int v = values[i];
+    if (v < 0) v = 0;
+    if (v > 9) v = 9;
+    ok = std::fputc('0' + v, f) != EOF;
+  }
+  ok = (std::fflush(f) == 0) && ok;
+  ok = (::fsync(::fileno(f)) == 0) && ok;
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok || std::rename(tmp.c_str(), file) != 0) {
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
+void read_progress(RecordsState& r) { read_digit_file("system.txt", r.progress_digits, progress_file_digits); }
+void read_best_tokens(RecordsState& r) { read_digit_file("system2.txt", r.best_tokens, record_file_digits); }
+void read_best_life(RecordsState& r) { read_digit_file("system3.txt", r.best_life, record_file_digits); }
+void read_best_time_1(RecordsState& r) { read_digit_file("tm1.txt", r.best_time_1, record_file_digits); }
+void read_best_time_10(RecordsState& r) { read_digit_file("tm10.txt", r.best_time_10, record_file_digits); }
+void read_best_time_100(RecordsState& r) { read_digit_file("tm100.txt", r.best_time_100, record_file_digits); }
+void read_best_kills_1(RecordsState& r) { read_digit_file("ki1.txt", r.best_kills_1, record_file_digits); }
+void read_best_kills_10(RecordsState& r) { read_digit_file("ki10.txt", r.best_kills_10, record_file_digits); }
+
+void write_progress(const RecordsState& r) { write_digit_file("system.txt", r.progress_digits, progress_file_digits); }
+void write_best_tokens(const RecordsState& r) { write_digit_file("system2.txt", r.best_tokens, record_file_digits); }
+void write_best_life(const RecordsState& r) { write_digit_file("system3.txt", r.best_life, record_file_digits); }
+void write_best_time_1(const RecordsState& r) { write_digit_file("tm1.txt", r.best_time_1, record_file_digits); }
+void write_best_time_10(const RecordsState& r) { write_digit_file("tm10.txt", r.best_time_10, record_file_digits); }
+void write_best_time_100(const RecordsState& r) { write_digit_file("tm100.txt", r.best_time_100, record_file_digits); }
+void write_best_kills_1(const RecordsState& r) { write_digit_file("ki1.txt", r.best_kills_1, record_file_digits); }
+void write_best_kills_10(const RecordsState& r) { write_digit_file("ki10.txt", r.best_kills_10, record_file_digits); }
+
+void load_all_records(RecordsState& r) {
+  for (int i = 0; i < record_entries; ++i) {
+    r.best_tokens[i] = 0;
+    r.best_life[i] = 0;
+    r.best_time_1[i] = 0;
+    r.best_time_10[i] = 0;
+    r.best_time_100[i] = 0;
+  }
+  read_progress(r);
+  read_best_tokens(r);
+  read_best_life(r);
+  read_best_time_1(r);
+  read_best_time_10(r);
+  read_best_time_100(r);
+  read_best_kills_1(r);
+  read_best_kills_10(r);
+}
+
+}  // namespace tamaruke

@@ -1,0 +1,41 @@
+// The eight record files: a plain row of decimal digits, one per entry.
+#pragma once
+
+#include "records/records_state.h"
+
+namespace tamaruke {
+
+inline constexpr int progress_file_digits = 30;
+inline constexpr int record_file_digits = 37;
+
+// Reads count digits into values. A missing or unreadable file (or a
+// directory) leaves values unchanged; characters that are not digits, and
+// those past the end of a short file, read as 0.
+void read_digit_file(const char* file, int* values, int count);
+// Writes count digits, replacing the file atomically (temporary file, then
+// rename), so a crash mid-write never leaves a truncated record. Values are
+// clamped to 0..9. Returns false (and leaves the old file) when it cannot write.
+bool write_digit_file(const char* file, const int* values, int count);
+
+void read_progress(RecordsState& r);
+void read_best_tokens(RecordsState& r);
+void read_best_life(RecordsState& r);
+void read_best_time_1(RecordsState& r);
+void read_best_time_10(RecordsState& r);
+void read_best_time_100(RecordsState& r);
+void read_best_kills_1(RecordsState& r);
+void read_best_kills_10(RecordsState& r);
+
+void write_progress(const RecordsState& r);
+void write_best_tokens(const RecordsState& r);
+void write_best_life(const RecordsState& r);
+void write_best_time_1(const RecordsState& r);
+void write_best_time_10(const RecordsState& r);
+void write_best_time_100(const RecordsState& r);
+void write_best_kills_1(const RecordsState& r);
+void write_best_kills_10(const RecordsState& r);
+
+// Start-up: clears the record arrays and reads all eight files in order.
+void load_all_records(RecordsState& r);
+
+}  // namespace tamaruke

@@ -1,0 +1,24 @@
+// Camera, parallax backgrounds, terrain layers and scenery.
+#pragma once
+
+#include "platform/platform.h"
+#include "shell/game_state.h"
+
+namespace tamaruke {
+
+// Camera and scroll mode, then the derived view values.
+void camera_pass(GameState& g);
+
+// Column tables and clouds of the parallax layers, set at every stage reset.
+void reset_background_positions(GameState& g);
+void background_pass(GameState& g, Platform& pf);
+
+void terrain_layer_pass(GameState& g, Platform& pf);  // 8-pixel layout
+void block_layer_pass(GameState& g, Platform& pf);    // block layout
+void gate_overlay_pass(GameState& g, Platform& pf);   // block layout
+
+void block_backdrop_pass(GameState& g, Platform& pf);
+void back_scenery_pass(GameState& g, Platform& pf);
+void front_scenery_pass(GameState& g, Platform& pf);
+
+}  // namespace tamaruke

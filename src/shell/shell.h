@@ -1,0 +1,42 @@
+// Start-up, the main loop and the scenes.
+#pragma once
+
+#include "platform/platform.h"
+#include "shell/game_state.h"
+
+namespace tamaruke {
+
+// Opens the window, loads every sheet and sound, reads the records and fills
+// the sparkle layers. Returns -1 when the platform cannot start.
+int startup(GameState& g, Platform& pf);
+
+// Optional instrumentation of a pass, for the headless runner.
+struct PassHooks {
+  void (*after_stage_reset)(GameState& g, void* user) = nullptr;
+  void* user = nullptr;
+};
+
+// One pass of the main loop (one displayed frame). Returns false when the
+// loop must end (window closed or Esc held).
+bool main_pass(GameState& g, Platform& pf, const PassHooks* hooks = nullptr);
+
+// Start-up, the main loop until the window closes, and shut-down. Returns the exit code.
+int run_game(GameState& g, Platform& pf);
+
+// The pieces of a pass.
+void advance_anim_clocks(ShellState& s);
+void select_screen_frame(GameState& g, Platform& pf);
+void play_frame(GameState& g, Platform& pf, const PassHooks* hooks);
+
+// Scene changes at the end of a pass.
+void back_to_select_scene(GameState& g, Platform& pf);
+void result_scene(GameState& g);
+void ending_scene(GameState& g, Platform& pf);
+
+// Goal marker, boss clear, fall-out and death.
+void goal_test(GameState& g);
+void goal_marker_pass(GameState& g, Platform& pf);
+void boss_clear_sequence(GameState& g, Platform& pf);
+void fall_and_death_test(GameState& g);
+
+}  // namespace tamaruke

@@ -1,0 +1,309 @@
+#include "tools/sim.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/headless_platform.h"
+#include "shell/field_registry.h"
+#include "shell/shell.h"
+
+namespace tamaruke {
+
+namespace {
+
+bool to_int(std::string_view s, long long& v) {
+  int base = 10;
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    base = 16;
+    s.remove_prefix(2);
+  }
+  if (s.empty()) return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+bool split_assignment(const std::string& arg, std::pair<std::string, std::string>& out) {
+  const size_t eq = arg.find('=');
+  if (eq == std::string::npos || eq == 0) return false;
+  out = {arg.substr(0, eq), arg.substr(eq + 1)};
+  return true;
+}
+
+bool split_pass_file(const std::string& arg, int& pass, std::string& file) {
+  const size_t colon = arg.find(':');
+  long long k = 0;
+  if (colon == std::string::npos || !to_int(std::string_view(arg).substr(0, colon), k) || k < 1) return false;
+  pass = static_cast<int>(k);
+  file = arg.substr(colon + 1);
+  return !file.empty();
+}
+
+}  // namespace
+
+bool parse_sim_args(int argc, const char* const* argv, SimOptions& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string opt = argv[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= argc) {
+        error = opt + " needs a value";
+        return false;
+      }
+      v = argv[++i];
+      return true;
+    };
+    auto number = [&](long long& n, long long min) {
+      std::string v;
+      if (!value(v)) return false;
+      if (!to_int(v, n) || n < min) {
+        error = "bad value for " + opt + ": " + v;
+        return false;
+      }
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    if (opt == "--dir") {
+      if (!value(o.dir)) return false;
+    } else if (opt == "--seed") {
+      if (!number(n, 0)) return false;
+      o.seed = static_cast<unsigned long long>(n);
+    } else if (opt == "--stage") {
+      if (!number(n, 1)) return false;
+      o.stage = static_cast<int>(n);
+    } else if (opt == "--frames") {
+      if (!number(n, 0)) return false;
+      o.frames = static_cast<int>(n);
+    } else if (opt == "--input") {
+      if (!value(o.input_file)) return false;
+    } else if (opt == "--set" || opt == "--set-after-reset") {
+      std::pair<std::string, std::string> a;
+      if (!value(v)) return false;
+      if (!split_assignment(v, a)) {
+        error = "bad value for " + opt + ": " + v + " (want NAME=VALUE)";
+        return false;
+      }
+      (opt == "--set" ? o.sets : o.sets_after_reset).push_back(a);
+    } else if (opt == "--watch") {
+      if (!value(v)) return false;
+      std::stringstream ss(v);
+      std::string name;
+      while (std::getline(ss, name, ','))
+        if (!name.empty()) o.watch.push_back(name);
+    } else if (opt == "--draw-log") {
+      if (!value(v)) return false;
+      if (!split_pass_file(v, o.draw_log_pass, o.draw_log_file)) {
+        error = "bad value for --draw-log: " + v + " (want K:FILE)";
+        return false;
+      }
+    } else if (opt == "--screenshot") {
+      int k = 0;
+      std::string file;
+      if (!value(v)) return false;
+      if (!split_pass_file(v, k, file)) {
+        error = "bad value for --screenshot: " + v + " (want K:FILE)";
+        return false;
+      }
+      o.screenshots.emplace_back(k, file);
+    } else if (opt == "--bench") {
+      o.bench = true;
+    } else {
+      error = "unknown option " + opt;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool parse_input_script(const std::string& text, std::vector<int>& masks, std::string& error) {
+  std::istringstream in(text);
+  std::string raw;
+  int line_no = 0;
+  while (std::getline(in, raw)) {
+    ++line_no;
+    std::string_view line = raw;
+    if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    line = trim(line);
+    if (line.empty()) continue;
+    long long count = 1, mask = 0;
+    std::string_view mask_text = line;
+    if (const size_t star = line.find('*'); star != std::string_view::npos) {
+      if (!to_int(trim(line.substr(0, star)), count) || count < 0) {
+        error = "bad repeat count on input line " + std::to_string(line_no);
+        return false;
+      }
+      mask_text = trim(line.substr(star + 1));
+    }
+    if (!to_int(mask_text, mask) || mask < 0 || mask > 0x7FFFFFFF) {
+      error = "bad input mask on input line " + std::to_string(line_no);
+      return false;
+    }
+    masks.insert(masks.end(), static_cast<size_t>(count), static_cast<int>(mask));
+  }
+  return true;
+}
+
+namespace {
+
+struct Assignment {
+  FieldRegistry::Ref ref;
+  std::string value;
+};
+
+bool resolve_assignments(const std::vector<std::pair<std::string, std::string>>& in, std::vector<Assignment>& out,
+                         GameState& probe) {
+  for (const auto& [name, value] : in) {
+    std::string error;
+    const auto ref = field_registry().resolve(name, &error);
+    if (!ref) {
+      std::fprintf(stderr, "tamaruke-sim: %s\n", error.c_str());
+      return false;
+    }
+    // Check the value parses now rather than mid-run.
+    GameState& scratch = probe;
+    if (!FieldRegistry::set(scratch, *ref, value)) {
+      std::fprintf(stderr, "tamaruke-sim: bad value for %s: %s\n", name.c_str(), value.c_str());
+      return false;
+    }
+    out.push_back({*ref, value});
+  }
+  return true;
+}
+
+void apply_assignments(GameState& g, const std::vector<Assignment>& list) {
+  for (const Assignment& a : list) FieldRegistry::set(g, a.ref, a.value);
+}
+
+// Screenshot paths are taken relative to where the runner was started, not to --dir.
+std::string absolute(const std::string& path, const std::string& base) {
+  return (path.empty() || path[0] == '/') ? path : base + "/" + path;
+}
+
+struct ResetHook {
+  const std::vector<Assignment>* sets;
+  bool done = false;
+};
+
+}  // namespace
+
+int run_sim(const SimOptions& o) {
+  std::vector<int> masks;
+  if (!o.input_file.empty()) {
+    std::ifstream in(o.input_file);
+    if (!in) {
+      std::fprintf(stderr, "tamaruke-sim: cannot read input file %s\n", o.input_file.c_str());
+      return 2;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string error;
+    if (!parse_input_script(ss.str(), masks, error)) {
+      std::fprintf(stderr, "tamaruke-sim: %s: %s\n", o.input_file.c_str(), error.c_str());
+      return 2;
+    }
+  }
+
+  auto probe = std::make_unique<GameState>();
+  std::vector<Assignment> sets, after_reset;
+  if (!resolve_assignments(o.sets, sets, *probe) || !resolve_assignments(o.sets_after_reset, after_reset, *probe))
+    return 2;
+  std::vector<FieldRegistry::Ref> watch;
+  for (const std::string& name : o.watch) {
+    std::string error;
+    const auto ref = field_registry().resolve(name, &error);
+    if (!ref) {
+      std::fprintf(stderr, "tamaruke-sim: %s\n", error.c_str());
+      return 2;
+    }
+    watch.push_back(*ref);
+  }
+  probe.reset();
+
+  std::FILE* draw_log = nullptr;
+  if (!o.draw_log_file.empty()) {
+    draw_log = std::fopen(o.draw_log_file.c_str(), "w");
+    if (!draw_log) {
+      std::fprintf(stderr, "tamaruke-sim: cannot write %s\n", o.draw_log_file.c_str());
+      return 2;
+    }
+  }
+  char cwd[4096];
+  const std::string invocation_dir = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
+  if (::chdir(o.dir.c_str()) != 0) {
+    std::fprintf(stderr, "tamaruke-sim: cannot enter directory %s\n", o.dir.c_str());
+    if (draw_log) std::fclose(draw_log);
+    return 2;
+  }
+
+  HeadlessOptions ho;
+  ho.screenshots = o.screenshots;
+  ho.render = !o.screenshots.empty();
+  for (auto& [pass, file] : ho.screenshots) file = absolute(file, invocation_dir);
+  ho.input = std::move(masks);
+  ho.draw_log_pass = o.draw_log_pass;
+  ho.draw_log = draw_log;
+  HeadlessPlatform pf(std::move(ho));
+
+  auto g = std::make_unique<GameState>();
+  seed_random(g->rng, o.seed);
+  if (startup(*g, pf) == -1) {
+    std::fprintf(stderr, "tamaruke-sim: the headless platform could not start\n");
+    if (draw_log) std::fclose(draw_log);
+    return 1;
+  }
+  if (o.stage > 0) {
+    g->shell.stage_number = o.stage;
+    g->shell.scene = scene_play;
+    g->shell.stage_loaded = 0;
+  }
+  apply_assignments(*g, sets);
+
+  ResetHook hook_state{&after_reset};
+  PassHooks hooks;
+  hooks.user = &hook_state;
+  hooks.after_stage_reset = [](GameState& state, void* user) {
+    auto* h = static_cast<ResetHook*>(user);
+    if (h->done) return;
+    h->done = true;
+    apply_assignments(state, *h->sets);
+  };
+
+  const auto t0 = std::chrono::steady_clock::now();
+  int passes = 0;
+  std::string line;
+  for (int k = 1; k <= o.frames; ++k) {
+    pf.begin_pass(k);
+    if (pf.pump_messages() != 0) break;
+    const bool go_on = main_pass(*g, pf, &hooks);
+    ++passes;
+    if (!watch.empty()) {
+      line = "{\"frame\":" + std::to_string(k);
+      for (size_t i = 0; i < watch.size(); ++i)
+        line += ",\"" + o.watch[i] + "\":" + FieldRegistry::get(*g, watch[i]);
+      line += "}\n";
+      std::fputs(line.c_str(), stdout);
+    }
+    if (!go_on) break;
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  pf.release_sounds();
+  pf.platform_shutdown();
+  if (draw_log) std::fclose(draw_log);
+  if (o.bench)
+    std::printf("{\"frames\":%d,\"seconds\":%.6f,\"fps\":%.1f}\n", passes, seconds,
+                seconds > 0 ? passes / seconds : 0.0);
+  return 0;
+}
+
+}  // namespace tamaruke

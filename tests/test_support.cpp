@@ -1,0 +1,116 @@
+#include "test_support.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "shell/shell.h"
+
+namespace tamaruke::test {
+
+TempDir::TempDir() {
+  char cwd[4096];
+  previous_ = ::getcwd(cwd, sizeof cwd) ? cwd : "/";
+  char tmpl[] = "/tmp/tamaruke-test-XXXXXX";
+  if (!::mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
+  path_ = tmpl;
+  if (::chdir(path_.c_str()) != 0) throw std::runtime_error("chdir failed");
+}
+
+TempDir::~TempDir() {
+  if (::chdir(previous_.c_str()) != 0) return;
+  const std::string cmd = "rm -rf '" + path_ + "'";
+  [[maybe_unused]] const int rc = std::system(cmd.c_str());
+}
+
+void write_file(const std::string& path, const std::string& content) {
+  std::ofstream out(path, std::ios::binary);
+  out << content;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool file_exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+MapBuilder::MapBuilder() : rows_(120, std::string(600, '0')) {}
+
+MapBuilder& MapBuilder::put(int row, int col, char symbol) {
+  rows_.at(static_cast<size_t>(row)).at(static_cast<size_t>(col)) = symbol;
+  return *this;
+}
+
+MapBuilder& MapBuilder::fill(int row0, int col0, int row1, int col1, char symbol) {
+  for (int r = row0; r <= row1; ++r)
+    for (int c = col0; c <= col1; ++c) put(r, c, symbol);
+  return *this;
+}
+
+std::string MapBuilder::text() const {
+  std::string out;
+  for (const std::string& row : rows_) out += row + "\n";
+  return out;
+}
+
+void MapBuilder::write(int stage) const { write_file("moji" + std::to_string(stage - 1) + ".txt", text()); }
+
+CallLog::CallLog() { file_ = ::open_memstream(&buffer_, &size_); }
+
+CallLog::~CallLog() {
+  if (file_) std::fclose(file_);
+  std::free(buffer_);
+}
+
+std::vector<std::string> CallLog::lines() {
+  std::fflush(file_);
+  std::vector<std::string> out;
+  std::istringstream in(std::string(buffer_, size_));
+  std::string line;
+  while (std::getline(in, line)) out.push_back(line);
+  return out;
+}
+
+std::vector<std::string> CallLog::matching(std::initializer_list<const char*> fragments) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines()) {
+    bool all = true;
+    for (const char* f : fragments) all = all && line.find(f) != std::string::npos;
+    if (all) out.push_back(line);
+  }
+  return out;
+}
+
+Game::Game(std::vector<int> input, int log_pass, std::FILE* log, unsigned long long seed) {
+  HeadlessOptions options;
+  options.input = std::move(input);
+  options.draw_log_pass = log_pass;
+  options.draw_log = log;
+  platform = std::make_unique<HeadlessPlatform>(std::move(options));
+  state = std::make_unique<GameState>();
+  seed_random(state->rng, seed);
+  if (startup(*state, *platform) != 0) throw std::runtime_error("headless start-up failed");
+}
+
+bool Game::pass() {
+  platform->begin_pass(++pass_number);
+  return main_pass(*state, *platform);
+}
+
+void Game::enter_stage(int stage) {
+  state->shell.stage_number = stage;
+  state->shell.scene = scene_play;
+  state->shell.stage_loaded = 0;
+}
+
+}  // namespace tamaruke::test

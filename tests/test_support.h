@@ -1,0 +1,81 @@
+// Shared fixtures: a scratch working directory, tiny map files built in code,
+// and a headless game whose platform calls can be captured as JSON lines.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/headless_platform.h"
+#include "shell/game_state.h"
+
+namespace tamaruke::test {
+
+// Creates a fresh directory and makes it the working directory for the
+// lifetime of the object; the previous working directory is restored after.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_, previous_;
+};
+
+void write_file(const std::string& path, const std::string& content);
+std::string read_file(const std::string& path);
+bool file_exists(const std::string& path);
+
+// A stage map: 120 rows of 600 cells ('0' = empty), written as lines.
+class MapBuilder {
+ public:
+  MapBuilder();
+  MapBuilder& put(int row, int col, char symbol);
+  MapBuilder& fill(int row0, int col0, int row1, int col1, char symbol);  // inclusive
+  // Writes "moji<stage-1>.txt" in the working directory.
+  void write(int stage) const;
+  std::string text() const;
+
+ private:
+  std::vector<std::string> rows_;
+};
+
+// Collects the platform calls of the passes being logged.
+class CallLog {
+ public:
+  CallLog();
+  ~CallLog();
+  std::FILE* file() { return file_; }
+  std::vector<std::string> lines();  // flushes and splits
+  // Lines containing every fragment, e.g. {"\"sheet\":\"map6.bmp\"", "\"tile\":41,"}.
+  std::vector<std::string> matching(std::initializer_list<const char*> fragments);
+
+ private:
+  std::FILE* file_ = nullptr;
+  char* buffer_ = nullptr;
+  size_t size_ = 0;
+};
+
+// A headless game after start-up. The platform logs calls made while its pass
+// number equals log_pass (0 logs start-up); input[k-1] is the mask of pass k.
+struct Game {
+  explicit Game(std::vector<int> input = {}, int log_pass = -1, std::FILE* log = nullptr, unsigned long long seed = 1);
+  // Runs one main-loop pass (numbered from 1); returns main_pass's result.
+  bool pass();
+  void passes(int n) {
+    for (int i = 0; i < n; ++i) pass();
+  }
+  // Enters play of a stage the way the select screen does.
+  void enter_stage(int stage);
+
+  std::unique_ptr<GameState> state;
+  std::unique_ptr<HeadlessPlatform> platform;
+  int pass_number = 0;
+  GameState& g() { return *state; }
+};
+
+}  // namespace tamaruke::test
