@@ -1,3 +1,5 @@
+// "mado.bmp" is loaded at start-up but no screen ever draws from it; it ships
+// as a blank sheet of the right size (all key colour) so loading succeeds.
 #include "datagen/painters.h"
 
 namespace datagen {
