@@ -1,0 +1,246 @@
+// Theme 8, the cave (tiles 350..393 of "map5.bmp"): far walls of spiky rock
+// sinking into the dark, stalagmites, teal crystals and pale glowing caps,
+// an underground pool, an old mine frame near the start.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "datagen/backdrop_generic.h"
+#include "datagen/palette.h"
+
+namespace datagen::bd::generic {
+
+namespace {
+
+// Far rock fades into a dim violet murk rather than into light.
+constexpr Rgb haze{34, 32, 46};
+
+const Ramp cave_rock = ramp({30, 28, 36}, {50, 46, 58}, {76, 70, 84}, {112, 104, 118});
+const Ramp crystal_teal = ramp(pal::teal);
+const Rgb glow_cap{170, 228, 210};
+
+Mats mats_at(int k) {
+  Mats m;
+  m.leaf = ramp({24, 44, 44}, {34, 64, 60}, {52, 92, 82}, {90, 132, 116});
+  m.bark = ramp(pal::wood);
+  m.stone = cave_rock;
+  m.wood = ramp({48, 34, 28}, {74, 52, 38}, {104, 76, 52}, {140, 106, 74});
+  m.roof = m.wood;
+  m.wall = cave_rock;
+  m.straw = ramp(pal::straw);
+  m.water = ramp({12, 34, 44}, {20, 56, 66}, {40, 96, 100}, {120, 190, 180});
+  m.accent = tone(crystal_teal, 82);  // dimmer than the jade pickups
+  m.line = pal::black;
+  m.glow = pal::gold[2];
+  return fade(m, haze, depth(k));
+}
+
+Ramp at(const Ramp& r, int k) { return fade(r, haze, depth(k)); }
+Rgb line_at(const Ramp&, int k) { return fade(pal::black, haze, depth(k) / 2); }
+
+// Skyline of rock bristling with spires: a wave plus narrow spikes.
+Profile spiky(double base, double spike, int period, int every, int seed, std::initializer_list<Harm> hs) {
+  std::vector<Harm> v(hs);
+  return [=](int x) {
+    double w = base;
+    for (const Harm& h : v) w += h.amp * std::sin(6.283185307179586 * h.k * x / period + h.phase);
+    const int cell = wrap(x, period) / every, off = wrap(x, period) % every;
+    const double hgt = spike * (0.4 + 0.6 * noise(cell, 0, seed) / 255.0);
+    const double t = std::abs(off - every / 2.0) / (every / 2.0);
+    return w - hgt * std::max(0.0, 1.0 - t * 1.3);
+  };
+}
+
+}  // namespace
+
+void paint_cave(SheetImage& s, int b) {
+  // 24..26 / 34..36: the far cave wall, spiky and dim.
+  {
+    const Ramp r = at(cave_rock, 24);
+    put_range(s, b, range(r, tone(r, 115), r.c[3], spiky(52, 22, 200, 10, 374, {{1, 12, 0.8}, {2, 8, 2.0}, {3, 4, 0.4}}), 2, 374));
+  }
+  // 3|4 and 20|21: nearer rock formations.
+  {
+    const Ramp r = at(cave_rock, 3);
+    put_pair(s, b, 3, band(200, spiky(46, 20, 200, 20, 353, {{1, 9, 1.6}, {2, 6, 0.1}}), {r, r.c[3], true, 5, Tex::rock, 353}));
+  }
+  {
+    const Ramp r = at(cave_rock, 20);
+    put_pair(s, b, 20, band(200, spiky(48, 30, 200, 20, 370, {{1, 10, 2.9}, {3, 5, 1.2}}), {r, line_at(r, 20), true, 6, Tex::rock, 370}));
+  }
+  // 5: a row of stalagmites.
+  {
+    const Ramp r = at(cave_rock, 5);
+    put_one(s, b, 5, band(100, spiky(50, 34, 100, 10, 355, {{1, 4, 0.3}, {2, 3, 1.5}}), {r, line_at(r, 5), true, 6, Tex::rock, 355}));
+  }
+  // 2: a rocky ridge.
+  {
+    const Ramp r = at(cave_rock, 2);
+    put_one(s, b, 2, band(100, spiky(32, 10, 100, 20, 352, {{1, 8, 2.2}, {2, 4, 0.6}}), {r, line_at(r, 2), true, 7, Tex::rock, 352}));
+  }
+  // 1: a ledge; crest at x 90 for tile 41.
+  const Profile surf1 = crest(90, band1_seat, 24, 6, 0.5);
+  {
+    const Ramp r = at(cave_rock, 1);
+    Pic p = band(100, surf1, {r, line_at(r, 1), true, 7, Tex::rock, 351});
+    crystal(p, 30, surf1(30) + 4, 12, at(crystal_teal, 1));
+    p.outline(line_at(r, 1));
+    put_one(s, b, 1, p);
+  }
+  // 41: a small cluster of crystals.
+  {
+    Pic p(100, 100);
+    Mats m = mats_at(41);
+    crystal(p, 50, small_foot, 26, m.accent);
+    p.outline(m.line);
+    put_one(s, b, 41, p);
+  }
+  // 0: the cave floor, rubble and pebbles; level around x 90 for tile 41.
+  // Gaps between the boulders let band 7 show where both share a row.
+  const Profile surf0 = crest(90, band0_seat, 6, 3, 0.9);
+  {
+    const Ramp r = at(cave_rock, 0);
+    Pic p = band(100, surf0, {r, line_at(r, 0), true, 8, Tex::rock, 350});
+    // Boulders keep clear of x 76..104, where tile 41 stands.
+    for (int i = 0; i < 3; ++i) rock(p, 10 + i * 26, surf0(10 + i * 26) + 2, 9, 6, r, 3500 + i);
+    speckle(p, surf0, 8, 60, 6, r.c[3], 3501);
+    p.outline(line_at(r, 0));
+    put_one(s, b, 0, p);
+  }
+  // 18/28/38: a great stalagmite, its tip on top.
+  {
+    Pic p(100, 300);
+    Mats m = mats_at(18);
+    stalagmite(p, 50, 300, 292, 70, m.stone, 368);
+    stalagmite(p, 28, 300, 120, 26, m.stone, 369);
+    p.outline(m.line);
+    put_stack(s, b, 18, p);
+  }
+  // 30/40: an old mine frame with a hanging lamp.
+  {
+    Pic p(100, 200);
+    Mats m = mats_at(30);
+    for (int x : {14, 80})
+      for (int y = 60; y < 122; ++y)
+        for (int k = 0; k < 6; ++k) p.px(x + k, y, m.wood.c[k == 0 ? 3 : (k == 5 ? 0 : 2)]);
+    for (int x = 8; x < 92; ++x)
+      for (int y = 54; y < 62; ++y) p.px(x, y, m.wood.c[y == 54 ? 3 : (y == 61 ? 0 : 2)]);
+    for (int k = 0; k < 14; ++k) p.px(20 + k, 62 + k, m.wood.c[1]), p.px(79 - k, 62 + k, m.wood.c[1]);
+    for (int y = 62; y < 72; ++y) p.px(50, y, m.stone.c[1]);
+    blob(p, 50, 76, 4, 5, ramp(m.wood.c[0], m.glow, m.glow, pal::gold[3]), 301, 0.0, 0.6);
+    for (int i = 0; i < 3; ++i) rock(p, 30 + i * 20, 120, 10, 7, m.stone, 3010 + i);
+    p.outline(m.line);
+    put_stack(s, b, 30, p);
+  }
+  // 6: a rock slope; crest at x 50 for tile 27/37.
+  const Profile surf6 = crest(50, band6_seat, 22, 5, 1.6);
+  {
+    const Ramp r = at(cave_rock, 6);
+    put_one(s, b, 6, band(100, surf6, {r, line_at(r, 6), true, 8, Tex::rock, 356}));
+  }
+  // 31: an underground pool inside band 6.
+  {
+    Pic p(100, 100);
+    Mats m = mats_at(31);
+    for (int y = 44; y < 72; ++y)
+      for (int x = 12; x < 90; ++x) {
+        const double nx = (x - 51) / 38.0, ny = (y - 58) / 12.0;
+        if (nx * nx + ny * ny > 1) continue;
+        int sh = ny < -0.5 ? 0 : 1;
+        if (noise(x / 5, y, 311) > 224) sh = 3;
+        else if (noise(x / 3, y, 312) > 200) sh = 2;
+        p.px(x, y, m.water.c[sh]);
+      }
+    put_one(s, b, 31, p);
+  }
+  // 9 / 19: a tall stalagmite spire; 19 is its ridged body.
+  {
+    Mats m = mats_at(9);
+    Pic top(100, 100), shaft(100, 100, false, true);
+    auto body = [&](Pic& p, int y0, int y1, bool taper) {
+      for (int y = y0; y < y1; ++y) {
+        const double t = taper ? double(y - y0) / (y1 - y0) : 1.0;
+        const double hw = 2 + 15 * std::pow(t, 0.7);
+        for (int x = static_cast<int>(29 - hw); x <= static_cast<int>(29 + hw); ++x) {
+          const double nx = (x - 29) / hw;
+          int sh = nx < -0.5 ? 3 : nx < 0.2 ? 2 : nx < 0.7 ? 1 : 0;
+          if ((y % 25) < 2) sh = std::max(0, sh - 1);
+          p.px(x, y, m.stone.c[sh]);
+        }
+      }
+    };
+    body(top, 10, 100, true);
+    body(shaft, 0, 100, false);
+    top.outline(m.line);
+    shaft.outline(m.line);
+    put_one(s, b, 9, top);
+    put_one(s, b, 19, shaft);
+  }
+  // 27/37: crystals growing from a rock on band 6.
+  {
+    Pic p(100, 200);
+    Mats m = mats_at(27);
+    rock(p, 50, 116, 34, 18, m.stone, 377);
+    crystal(p, 46, 104, 44, m.accent);
+    crystal(p, 72, 108, 22, m.accent);
+    p.outline(m.line);
+    put_stack(s, b, 27, p);
+  }
+  // 7: near rubble; level around x 90 for tile 29/39.
+  const Profile surf7 = crest(90, band7_seat, 12, 4, 2.4);
+  {
+    const Ramp r = at(cave_rock, 7);
+    Pic p = band(100, surf7, {r, line_at(r, 7), true, 8, Tex::rock, 357});
+    for (int x : {20, 52}) stalagmite(p, x, surf7(x) + 2, 14, 8, r, 3570 + x);
+    p.outline(line_at(r, 7));
+    put_one(s, b, 7, p);
+  }
+  // 33/43: a plank walkway on trestles; copies join end to end.
+  {
+    Pic p(100, 200, true);
+    Mats m = mats_at(33);
+    for (int x = 0; x < 100; ++x)
+      for (int y = 92; y < 97; ++y) p.px(x, y, m.wood.c[y == 92 ? 3 : (x % 10 == 0 ? 0 : 2)]);
+    for (int x = 10; x < 100; x += 50) {
+      for (int k = 0; k < 24; ++k) {
+        p.px(x + k / 2, 97 + k, m.wood.c[1]);
+        p.px(x + 20 - k / 2, 97 + k, m.wood.c[1]);
+      }
+    }
+    p.outline(m.line);
+    put_stack(s, b, 33, p);
+  }
+  // 29/39: a tall stalagmite on band 7.
+  {
+    Pic p(100, 200);
+    Mats m = mats_at(29);
+    stalagmite(p, 50, 100 + band7_seat + 4, 116, 40, m.stone, 389);
+    p.outline(m.line);
+    put_stack(s, b, 29, p);
+  }
+  // 32: pale glowing caps inside band 7.
+  {
+    Pic p(100, 100);
+    Mats m = mats_at(32);
+    const Ramp cap = ramp(fade(glow_cap, haze, 80), fade(glow_cap, haze, 40), glow_cap, pal::white);
+    for (int i = 0; i < 5; ++i) mushroom(p, 28 + i * 11, 42 + (i % 2) * 5, 8 - (i % 3), cap, m.stone);
+    put_one(s, b, 32, p);
+  }
+  // 42: stalagmite tips, lower half behind band 8.
+  {
+    Pic p(100, 100);
+    Mats m = mats_at(42);
+    stalagmite(p, 40, 100, 88, 30, m.stone, 420);
+    stalagmite(p, 66, 100, 60, 22, m.stone, 421);
+    p.outline(m.line);
+    put_one(s, b, 42, p);
+  }
+  // 8: the dark rock floor.
+  {
+    const Ramp r = at(tone(cave_rock, 80), 8);
+    Profile surf = [](int x) { return 12 + wave(x, 100, {{1, 4, 1.1}, {3, 3, 2.5}}); };
+    put_one(s, b, 8, band(100, surf, {r, line_at(r, 8), true, 8, Tex::rock, 358}));
+  }
+}
+
+}  // namespace datagen::bd::generic
