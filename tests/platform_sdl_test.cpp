@@ -724,6 +724,17 @@ TEST(SdlPlatform, RunsOnDummyDriversWithPacedPresentsAndQuit) {
   EXPECT_EQ(p->load_image(dir.file("mawaru.jpg").c_str()), 8);
   EXPECT_EQ(p->load_image(dir.file("mawaru.jpg").c_str()), 8);
 
+  // A tap shorter than a frame still reaches the next read, once.
+  SDL_Event tap{};
+  tap.type = SDL_KEYDOWN;
+  tap.key.keysym.scancode = SDL_SCANCODE_Z;
+  SDL_PushEvent(&tap);
+  tap.type = SDL_KEYUP;
+  SDL_PushEvent(&tap);
+  EXPECT_EQ(p->pump_messages(), 0);
+  EXPECT_EQ(p->read_input(), input_button1);
+  EXPECT_EQ(p->read_input(), 0);
+
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);

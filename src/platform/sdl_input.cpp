@@ -64,6 +64,12 @@ int keyboard_mask(const Uint8* keys, int key_count) {
   return mask;
 }
 
+int scancode_bit(SDL_Scancode key) {
+  for (const KeyBit& kb : key_bits)
+    if (kb.key == key) return kb.bit;
+  return 0;
+}
+
 SDL_Scancode scancode_for_key(int key) {
   if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
   if (key >= 'A' && key <= 'Z') return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (key - 'A'));

@@ -12,6 +12,8 @@ namespace tamaruke {
 
 // The mask bits of the keys held in an SDL keyboard state array.
 int keyboard_mask(const Uint8* keys, int key_count);
+// The mask bit of one key, 0 for keys the game does not use.
+int scancode_bit(SDL_Scancode key);
 // The scancode that key_held asks about for a key code (ASCII letters and
 // digits, Esc, Space, Enter), or SDL_SCANCODE_UNKNOWN.
 SDL_Scancode scancode_for_key(int key);

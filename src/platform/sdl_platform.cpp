@@ -171,6 +171,7 @@ class SdlPlatform final : public Platform {
   FramePacer pacer_;
   Uint64 start_ticks_ = 0;
   bool closed_ = false;
+  int tapped_ = 0;  // keys pressed since the last read_input
   int cursor_ = -1;
 };
 
@@ -238,6 +239,8 @@ int SdlPlatform::pump_messages() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) closed_ = true;
+    // A key pressed and released between two frames still counts for one frame.
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) tapped_ |= scancode_bit(e.key.keysym.scancode);
     pads_.handle_event(e);
   }
   return closed_ ? -1 : 0;
@@ -277,7 +280,9 @@ int SdlPlatform::read_input() {
   if (!started_) return 0;
   int keys = 0;
   const Uint8* state = SDL_GetKeyboardState(&keys);
-  return keyboard_mask(state, keys) | pad_mask(pads_.first());
+  const int mask = keyboard_mask(state, keys) | tapped_ | pad_mask(pads_.first());
+  tapped_ = 0;
+  return mask;
 }
 
 int SdlPlatform::key_held(int key) {
