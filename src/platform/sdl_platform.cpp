@@ -147,6 +147,7 @@ class SdlPlatform final : public Platform {
   void platform_shutdown() override;
 
  private:
+  void destroy_window();
   void apply_icon();
   SDL_Rect fit_picture(int out_w, int out_h) const;
 
@@ -201,12 +202,7 @@ int SdlPlatform::platform_init() {
   if (renderer_)
     picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
   if (!picture_ || SDL_SetRenderTarget(renderer_, picture_) != 0) {
-    if (picture_) SDL_DestroyTexture(picture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    picture_ = nullptr;
-    renderer_ = nullptr;
-    window_ = nullptr;
+    destroy_window();
     SDL_Quit();
     return -1;
   }
@@ -293,17 +289,21 @@ int SdlPlatform::key_held(int key) {
   return sc != SDL_SCANCODE_UNKNOWN && sc < keys && state[sc] ? 1 : 0;
 }
 
-void SdlPlatform::platform_shutdown() {
-  sounds_.close();
-  if (!started_) return;
-  pads_.close_all();
-  canvas_.reset();
+void SdlPlatform::destroy_window() {
   if (picture_) SDL_DestroyTexture(picture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   picture_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
+}
+
+void SdlPlatform::platform_shutdown() {
+  sounds_.close();
+  if (!started_) return;
+  pads_.close_all();
+  canvas_.reset();
+  destroy_window();
   started_ = false;
   cursor_ = -1;
   picture_scale_mode_ = -1;
