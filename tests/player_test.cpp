@@ -291,8 +291,12 @@ TEST_F(Camera, AutoScrollTakesTheCameraBeforeAdvancing) {
   g.player.player_x = 300;
   for (int k = 1; k <= 4105; ++k) {
     camera_pass(g);
-    if (k == 1) EXPECT_EQ(g.render.camera_x, 0);
-    if (k == 10) EXPECT_EQ(g.render.camera_x, -9);
+    if (k == 1) {
+      EXPECT_EQ(g.render.camera_x, 0);
+    }
+    if (k == 10) {
+      EXPECT_EQ(g.render.camera_x, -9);
+    }
     g.player.player_x = g.render.autoscroll_x + 300;  // keep the player on screen
   }
   EXPECT_EQ(g.render.camera_x, -4100);

@@ -67,6 +67,12 @@ void write_best_time_100(const RecordsState& r) { write_digit_file("tm100.txt", 
 void write_best_kills_1(const RecordsState& r) { write_digit_file("ki1.txt", r.best_kills_1, record_file_digits); }
 void write_best_kills_10(const RecordsState& r) { write_digit_file("ki10.txt", r.best_kills_10, record_file_digits); }
 
+int token_total_of(const RecordsState& r) {
+  int total = 0;
+  for (int k = 1; k <= 15; ++k) total += r.best_tokens[k];
+  return total;
+}
+
 void load_all_records(RecordsState& r) {
   for (int i = 0; i < record_entries; ++i) {
     r.best_tokens[i] = 0;

@@ -35,6 +35,9 @@ void write_best_time_100(const RecordsState& r);
 void write_best_kills_1(const RecordsState& r);
 void write_best_kills_10(const RecordsState& r);
 
+// Sum of the best tokens of stages 1..15: above 69 it unlocks the extra stage.
+int token_total_of(const RecordsState& r);
+
 // Start-up: clears the record arrays and reads all eight files in order.
 void load_all_records(RecordsState& r);
 

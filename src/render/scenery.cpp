@@ -110,10 +110,7 @@ void edge_decorations(Platform& pf, const GameState& g, Decorator& d, const Grid
   if (ceiling) d.put(c % 8 == 0 ? 31 : 32, 0, -4);
   if (m.at(r - 1, c + 1) == 1 && m.at(r - 1, c + 2) == 1 && m.at(r, c + 1) == 0 && m.at(r, c + 2) == 0 && c % 8 == 0)
     d.put(30, 0, -4);
-  if (m.at(r, c) == 48) {
-    const ShellState& s = g.shell;
-    draw_tile(pf, g, Sheet::obu, s.tick161 > 120 ? 408 + s.anim_phase2 : 438, x0 - 20, y0 - 20);
-  }
+  if (m.at(r, c) == 48) draw_dropper_marker(g, pf, x0, y0);
 }
 
 }  // namespace

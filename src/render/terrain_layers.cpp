@@ -147,11 +147,15 @@ void block_layer_pass(GameState& g, Platform& pf) {
     }
 }
 
+void draw_dropper_marker(const GameState& g, Platform& pf, int x, int y) {
+  const ShellState& s = g.shell;
+  draw_tile(pf, g, Sheet::obu, s.tick161 > 120 ? 408 + s.anim_phase2 : 438, x - 20, y - 20);
+}
+
 void gate_overlay_pass(GameState& g, Platform& pf) {
   if (!drawn(g, true)) return;
   const Grid& m = g.grids.map_codes;
   const RenderState& rs = g.render;
-  const ShellState& s = g.shell;
   for (int r = rs.view_row - 8; r <= rs.view_row + 60; ++r)
     for (int c = rs.view_col; c <= rs.view_col + 80; ++c) {
       const int k = m.at(r, c);
@@ -160,7 +164,7 @@ void gate_overlay_pass(GameState& g, Platform& pf) {
         draw_tile(pf, g, Sheet::map, 65, x, y);
         inner_corners(pf, g, m, r, c, k, 184, x, y);
       } else if (k == 48) {
-        draw_tile(pf, g, Sheet::obu, s.tick161 > 120 ? 408 + s.anim_phase2 : 438, x - 20, y - 20);
+        draw_dropper_marker(g, pf, x, y);
       }
     }
 }

@@ -39,8 +39,7 @@ int startup(GameState& g, Platform& pf) {
   play(pf, g, Sound::takenoko16, play_loop);
 
   load_all_records(g.records);
-  s.token_total = 0;
-  for (int k = 1; k <= 15; ++k) s.token_total += g.records.best_tokens[k];
+  s.token_total = token_total_of(g.records);
   if (s.token_total > 69) s.max_stage = 16;
 
   fill_sparkle_layers(g);

@@ -1,3 +1,4 @@
+#include "records/records.h"
 #include "shell/draw.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
@@ -160,12 +161,6 @@ void draw_title(GameState& g, Platform& pf) {
     draw_tile(pf, g, Sheet::map8, base[j] + 10 * s.title_state[j], 5 + 55 * j, j == 0 ? 2 : 0);
 }
 
-int token_sum(const RecordsState& r) {
-  int total = 0;
-  for (int k = 1; k <= 15; ++k) total += r.best_tokens[k];
-  return total;
-}
-
 // One row of the record panel: three label tiles, new-record variant when highlighted.
 void draw_panel_label(Platform& pf, const GameState& g, int normal, int fresh, bool highlighted, int y) {
   const int first = highlighted ? fresh : normal;
@@ -199,7 +194,7 @@ void draw_record_panel(GameState& g, Platform& pf) {
   const bool life_new = rec.new_life_record_stage == n;
   draw_panel_label(pf, g, 46, 60, life_new, 150);
   draw_digit(pf, g, rec.best_life[n], life_new, 484, 165);
-  s.token_total = token_sum(rec);
+  s.token_total = token_total_of(rec);
   if (n % 7 != 0) {
     const bool tokens_new = rec.new_token_record_stage == n;
     draw_panel_label(pf, g, 56, 70, tokens_new, 180);
