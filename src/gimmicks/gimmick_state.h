@@ -9,6 +9,10 @@ inline constexpr int bar_slots = 60;
 inline constexpr int bar_points = 30;
 inline constexpr int frozen_kind = 777;  // dissolved at the end of a stage
 
+// What a machine object writes into machine_slot_marks: its slot plus one, so
+// the object in slot 0 leaves a mark like any other (0 means "no object").
+constexpr int gadget_mark(int slot) { return slot + 1; }
+
 struct GimmickState {
   int switch_request = 0;  // 0 none, 1 toggle, 2 turn the world
   int turn_delay = 0;

@@ -12,5 +12,7 @@ void draw_player_shots(GameState& g, Platform& pf);
 // Movement, expiry and the terrain pass.
 void move_player_shots(GameState& g, Platform& pf);
 void enemy_bullet_pass(GameState& g, Platform& pf);
+// Every object that a shot hits uses it up this way: a burst where it was, slot freed.
+void consume_shot(GameState& g, int i);
 
 }  // namespace tamaruke
