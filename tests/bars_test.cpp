@@ -255,7 +255,7 @@ TEST_F(Bars, TouchingATurnstileDuringItsTurnMakesThePlayerBlinkWithoutLosingLife
     p.player_y = 270;
     p.hurt_timer = 0;
     frame();
-    EXPECT_EQ(gm.bar_touch[0] > 0, true);
+    EXPECT_GT(gm.bar_touch[0], 0);
     EXPECT_EQ(p.hurt_timer, spin > 0 ? 20 : 0);
     EXPECT_EQ(p.life, 3);
   }
