@@ -21,6 +21,10 @@ void set_bar_points(GimmickState& gm, int s, int n, int d, double degrees, int c
     gm.bar_dy[s][i] = dy * cs + dx * sn;
     gm.bar_rx[s][i] = gm.bar_dx[s][i];
     gm.bar_ry[s][i] = gm.bar_dy[s][i];
+  }
+  // Every point shares the pivot, also those beyond n that a kind turns anyway
+  // (the rocking platform places 9 and uses 15): they stay on the pivot.
+  for (int i = 0; i < bar_points; ++i) {
     gm.bar_pivot_x[s][i] = 8 * column - 4;
     gm.bar_pivot_y[s][i] = 8 * row - 4;
   }
