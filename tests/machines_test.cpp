@@ -704,7 +704,7 @@ TEST(MachinesInPlay, ObjectsPlacedByTheMapRunTheirCyclesInTheFrame) {
   // Placement is in map order: row by row, left to right.
   MapBuilder()
       .fill(100, 0, 101, 60, '1')
-      .put(94, 10, 'p')
+      .put(94, 10, 'o')  // player start (code 25)
       .put(30, 100, 'b')   // slot 0: square path
       .put(30, 200, 'M')   // slot 1: shuttle right
       .put(30, 260, 'O')   // slot 2: shuttle left
