@@ -223,6 +223,23 @@ TEST_F(StageReset, MachineObjectsTakeTheirKindsAndPositions) {
   EXPECT_EQ(g.gimmicks.gadget_kind[8], 0);
 }
 
+TEST_F(StageReset, MachineSlotsForgetTheRideAndBumpOfTheLastPlay) {
+  MapBuilder().put(30, 10, 'l').put(30, 20, 'k').write(1);
+  for (int s = 0; s < 2; ++s) {
+    g.gimmicks.gadget_mode[s] = 1;
+    g.gimmicks.gadget_bump[s] = 5;
+    g.gimmicks.gadget_signal[s] = 1;
+  }
+  play(1);
+  ASSERT_EQ(g.gimmicks.gadget_kind[0], 10);
+  ASSERT_EQ(g.gimmicks.gadget_kind[1], 9);
+  for (int s = 0; s < 2; ++s) {
+    EXPECT_EQ(g.gimmicks.gadget_mode[s], 0);  // a passable toggle block is drawn only in mode 0
+    EXPECT_EQ(g.gimmicks.gadget_bump[s], 0);
+    EXPECT_EQ(g.gimmicks.gadget_signal[s], 0);
+  }
+}
+
 TEST_F(StageReset, BossStageSwitchesToModeFiveForTheRestOfTheRun) {
   MapBuilder().put(30, 40, 'p').write(7);
   EXPECT_EQ(g.stage.stage_scroll_mode_table[6], 3);

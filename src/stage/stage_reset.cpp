@@ -220,6 +220,9 @@ void reset_stage(GameState& g, Platform& pf) {
   for (int i = 0; i < gadget_slots; ++i) {
     gm.gadget_kind[i] = gm.gadget_x[i] = gm.gadget_y[i] = 0;
     gm.gadget_col[i] = gm.gadget_row[i] = gm.gadget_vdir[i] = 0;
+    // A block placed in a slot that carried a ridden or bumped object in the
+    // last play would start invisible, mid-bump or sending a switch signal.
+    gm.gadget_mode[i] = gm.gadget_bump[i] = gm.gadget_signal[i] = 0;
   }
 
   StageGrids& gr = g.grids;
