@@ -51,15 +51,8 @@ class Bars : public ::testing::Test {
   void frame() { bar_pass(g, *pf); }
   // Angle of a point about its pivot, degrees, clockwise on screen.
   double angle(int s, int k) const { return std::atan2(gm.bar_dy[s][k], gm.bar_dx[s][k]) * 180.0 / pi; }
-  size_t drawn(const char* sheet, int tile) {
-    const std::string frag = std::string("\"sheet\":\"") + sheet + "\",\"tile\":" + std::to_string(tile) + ",";
-    return log.matching({frag.c_str()}).size();
-  }
-  size_t drawn_at(const char* sheet, int tile, int x, int y) {
-    const std::string frag = std::string("\"sheet\":\"") + sheet + "\",\"tile\":" + std::to_string(tile) +
-                             ",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + "}";
-    return log.matching({frag.c_str()}).size();
-  }
+  size_t drawn(const char* sheet, int tile) { return log.draws(sheet, tile); }
+  size_t drawn_at(const char* sheet, int tile, int x, int y) { return log.draws_at(sheet, tile, x, y); }
 
   CallLog log;
   std::unique_ptr<GameState> state = std::make_unique<GameState>();

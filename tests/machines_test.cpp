@@ -100,9 +100,7 @@ struct Rig {
     }
     return out;
   }
-  size_t sounds(const char* name) {
-    return log.matching({"\"op\":\"play\"", (std::string("\"sound\":\"") + name + "\"").c_str()}).size();
-  }
+  size_t sounds(const char* name) { return log.plays(name); }
 };
 
 // ---------------------------------------------------------------- paths

@@ -12,26 +12,19 @@ namespace tamaruke {
 namespace {
 
 using test::CallLog;
+using test::LoggedGame;
 using test::Game;
 using test::MapBuilder;
 using test::TempDir;
 
-constexpr int logged_pass = 7;
-
 // A started game whose calls are logged, with the map pass called directly on
 // cells set in code. The view window starts at row 10, column 20.
-class MapUpkeep : public ::testing::Test {
+class MapUpkeep : public ::testing::Test, protected LoggedGame {
  protected:
-  TempDir dir;
-  CallLog log;
-  Game game{{}, logged_pass, log.file()};
-  GameState& g = game.g();
-  HeadlessPlatform& pf = *game.platform;
   Grid& map = g.grids.map_codes;
   GimmickState& gm = g.gimmicks;
 
   void SetUp() override {
-    pf.begin_pass(logged_pass);
     g.render.view_row = 10;
     g.render.view_col = 20;
     set_clocks(5, 5, 5);

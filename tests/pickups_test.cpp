@@ -11,32 +11,25 @@ namespace tamaruke {
 namespace {
 
 using test::CallLog;
+using test::LoggedGame;
 using test::Game;
 using test::TempDir;
 
-constexpr int logged_pass = 7;
-
 // The player's cell is (40, 20): body rows 40..45, columns 20..23.
-class Pickups : public ::testing::Test {
+class Pickups : public ::testing::Test, protected LoggedGame {
  protected:
-  TempDir dir;
-  CallLog log;
-  Game game{{}, logged_pass, log.file()};
-  GameState& g = game.g();
-  HeadlessPlatform& pf = *game.platform;
   Grid& pickups = g.grids.pickup_grid;
   PlayerState& p = g.player;
   EffectsState& e = g.effects;
 
   void SetUp() override {
-    pf.begin_pass(logged_pass);
     p.player_row = 40;
     p.player_col = 20;
     p.life = 3;
     p.tokens = 0;
   }
   void collect() { pickups_pass(g, pf); }
-  size_t pickup_sounds() { return log.matching({"\"op\":\"play\",\"sound\":\"pi77.wav\""}).size(); }
+  size_t pickup_sounds() { return log.plays("pi77.wav"); }
 };
 
 TEST_F(Pickups, CoinsOnlyInsideTheBodyOthersAlsoTwoCellsLeftAndUp) {

@@ -232,17 +232,6 @@ TEST_F(Shots, ConsumingLeavesABurstWhereTheShotWas) {
   EXPECT_EQ(g.effects.puff_timer[7], 20);
 }
 
-// Tile numbers of the images drawn from one sheet, in order.
-std::vector<int> tiles_of(CallLog& log, const std::string& sheet) {
-  std::vector<int> out;
-  const std::regex tile("\"sheet\":\"" + sheet + "\",\"tile\":(\\d+)");
-  for (const std::string& line : log.lines()) {
-    std::smatch m;
-    if (std::regex_search(line, m, tile)) out.push_back(std::stoi(m[1]));
-  }
-  return out;
-}
-
 TEST(ShotSounds, FiringPlaysOnceAndAFullTableIsSilent) {
   TempDir dir;
   CallLog log;
@@ -256,13 +245,13 @@ TEST(ShotSounds, FiringPlaysOnceAndAFullTableIsSilent) {
   for (int i = 0; i < shot_slots; ++i) g.projectiles.shot_active[i] = 1;
   fire_step(g, *game.platform);
   EXPECT_EQ(log.matching({"\"op\":\"play\""}).size(), 1u);
-  EXPECT_EQ(log.matching({"\"op\":\"play\",\"sound\":\"pi65.wav\""}).size(), 1u);
+  EXPECT_EQ(log.plays("pi65.wav"), 1u);
   // Drawing comes before movement: the new shot shows where it was made.
   for (int i = 0; i < shot_slots; ++i) g.projectiles.shot_life[i] = 50;
   g.projectiles.shot_life[1] = 0;  // a slot in use with no life left is not drawn
   game.platform->begin_pass(50);
   draw_player_shots(g, *game.platform);
-  EXPECT_EQ(tiles_of(log, "hoka.bmp").size(), static_cast<size_t>(shot_slots - 1));
+  EXPECT_EQ(log.tiles("hoka.bmp").size(), static_cast<size_t>(shot_slots - 1));
 }
 
 TEST(Effects, SparksJitterThroughFourTilesAndPuffsRiseForFortyFrames) {
@@ -278,7 +267,7 @@ TEST(Effects, SparksJitterThroughFourTilesAndPuffsRiseForFortyFrames) {
     spark_at.emplace_back(g.effects.spark_x[12], g.effects.spark_y[12]);
     effects_pass(g, *game.platform);
   }
-  std::vector<int> sparks = tiles_of(log, "hoka.bmp");
+  std::vector<int> sparks = log.tiles("hoka.bmp");
   std::vector<int> want_sparks;
   for (int tile : {3, 4, 5, 6}) want_sparks.insert(want_sparks.end(), 5, tile);
   EXPECT_EQ(sparks, want_sparks);
@@ -288,7 +277,7 @@ TEST(Effects, SparksJitterThroughFourTilesAndPuffsRiseForFortyFrames) {
   }
   EXPECT_EQ(spark_at[21], spark_at[22]);  // a spent spark stays still
 
-  const std::vector<int> puffs = tiles_of(log, "obu.bmp");
+  const std::vector<int> puffs = log.tiles("obu.bmp");
   std::vector<int> want_puffs;
   const std::pair<int, int> steps[] = {{300, 3}, {301, 2}, {302, 4}, {303, 3}, {304, 3}, {305, 3}, {306, 2}};
   for (auto [tile, timers] : steps) want_puffs.insert(want_puffs.end(), 2 * timers, tile);

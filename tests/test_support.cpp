@@ -91,6 +91,32 @@ std::vector<std::string> CallLog::matching(std::initializer_list<const char*> fr
   return out;
 }
 
+size_t CallLog::plays(const std::string& sound) {
+  const std::string fragment = "\"op\":\"play\",\"sound\":\"" + sound + "\"";
+  return matching({fragment.c_str()}).size();
+}
+
+size_t CallLog::draws(const std::string& sheet, int tile) {
+  const std::string fragment = "\"sheet\":\"" + sheet + "\",\"tile\":" + std::to_string(tile) + ",";
+  return matching({fragment.c_str()}).size();
+}
+
+size_t CallLog::draws_at(const std::string& sheet, int tile, int x, int y) {
+  const std::string fragment = "\"sheet\":\"" + sheet + "\",\"tile\":" + std::to_string(tile) +
+                               ",\"x\":" + std::to_string(x) + ",\"y\":" + std::to_string(y) + "}";
+  return matching({fragment.c_str()}).size();
+}
+
+std::vector<int> CallLog::tiles(const std::string& sheet) {
+  std::vector<int> out;
+  const std::string fragment = "\"sheet\":\"" + sheet + "\",\"tile\":";
+  for (const std::string& line : lines()) {
+    const size_t at = line.find(fragment);
+    if (at != std::string::npos) out.push_back(std::stoi(line.substr(at + fragment.size())));
+  }
+  return out;
+}
+
 Game::Game(std::vector<int> input, int log_pass, std::FILE* log, unsigned long long seed) {
   HeadlessOptions options;
   options.input = std::move(input);

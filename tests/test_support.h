@@ -53,6 +53,12 @@ class CallLog {
   std::vector<std::string> lines();  // flushes and splits
   // Lines containing every fragment, e.g. {"\"sheet\":\"map6.bmp\"", "\"tile\":41,"}.
   std::vector<std::string> matching(std::initializer_list<const char*> fragments);
+  // How often a sound was played; how often a tile was drawn (anywhere, or at a spot).
+  size_t plays(const std::string& sound);
+  size_t draws(const std::string& sheet, int tile);
+  size_t draws_at(const std::string& sheet, int tile, int x, int y);
+  // The tiles drawn from one sheet, in drawing order.
+  std::vector<int> tiles(const std::string& sheet);
 
  private:
   std::FILE* file_ = nullptr;
@@ -76,6 +82,18 @@ struct Game {
   std::unique_ptr<HeadlessPlatform> platform;
   int pass_number = 0;
   GameState& g() { return *state; }
+};
+
+// A started game whose platform logs every call: tests call passes directly
+// on it between begin_pass(pass) calls, and read what was drawn and played.
+struct LoggedGame {
+  static constexpr int pass = 7;
+  TempDir dir;
+  CallLog log;
+  Game game{{}, pass, log.file()};
+  GameState& g = game.g();
+  HeadlessPlatform& pf = *game.platform;
+  LoggedGame() { pf.begin_pass(pass); }
 };
 
 }  // namespace tamaruke::test

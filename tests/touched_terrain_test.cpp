@@ -11,24 +11,17 @@ namespace tamaruke {
 namespace {
 
 using test::CallLog;
+using test::LoggedGame;
 using test::Game;
 using test::MapBuilder;
 using test::TempDir;
 
-constexpr int logged_pass = 7;
-
-class TouchedTerrain : public ::testing::Test {
+class TouchedTerrain : public ::testing::Test, protected LoggedGame {
  protected:
-  TempDir dir;
-  CallLog log;
-  Game game{{}, logged_pass, log.file()};
-  GameState& g = game.g();
-  HeadlessPlatform& pf = *game.platform;
   Grid& map = g.grids.map_codes;
   PlayerState& p = g.player;
 
   void SetUp() override {
-    pf.begin_pass(logged_pass);
     g.shell.tick4 = 0;
     place_cells(40, 20);
   }
@@ -39,9 +32,7 @@ class TouchedTerrain : public ::testing::Test {
     p.player_col = col;
   }
   void touch() { touched_terrain_pass(g, pf); }
-  size_t played(const char* sound) {
-    return log.matching({"\"op\":\"play\"", (std::string("\"sound\":\"") + sound + "\"").c_str()}).size();
-  }
+  size_t played(const char* sound) { return log.plays(sound); }
 };
 
 TEST_F(TouchedTerrain, BlocksUnderTheFeetBreakEveryFourthFrame) {

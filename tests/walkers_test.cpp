@@ -68,11 +68,7 @@ class Walkers : public ::testing::Test {
     walker_pass(g, *pf);
     if (clocks) advance_anim_clocks(g.shell);
   }
-  size_t drawn(int tile, int x, int y) {
-    const std::string frag = "\"sheet\":\"hoka.bmp\",\"tile\":" + std::to_string(tile) + ",\"x\":" + std::to_string(x) +
-                             ",\"y\":" + std::to_string(y) + "}";
-    return log.matching({frag.c_str()}).size();
-  }
+  size_t drawn(int tile, int x, int y) { return log.draws_at("hoka.bmp", tile, x, y); }
 
   CallLog log;
   std::unique_ptr<GameState> state = std::make_unique<GameState>();
