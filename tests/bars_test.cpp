@@ -13,20 +13,14 @@
 namespace tamaruke {
 namespace {
 
-using test::CallLog;
+using test::LoggedGame;
 
 constexpr double pi = 3.14159265358979323846;
 
 // The bar pass called directly on slots set up in code, its draws captured.
-class Bars : public ::testing::Test {
+class Bars : public ::testing::Test, protected LoggedGame {
  protected:
   void SetUp() override {
-    HeadlessOptions options;
-    options.draw_log_pass = 1;
-    options.draw_log = log.file();
-    pf = std::make_unique<HeadlessPlatform>(std::move(options));
-    ASSERT_EQ(startup(g, *pf), 0);
-    pf->begin_pass(1);
     g.render.camera_x = g.render.camera_y = 0;
     away();
     p.life = 3;
@@ -48,18 +42,14 @@ class Bars : public ::testing::Test {
       gm.bar_point_x[s][k] = gm.bar_point_y[s][k] = 0;
     }
   }
-  void frame() { bar_pass(g, *pf); }
+  void frame() { bar_pass(g, pf); }
   // Angle of a point about its pivot, degrees, clockwise on screen.
   double angle(int s, int k) const { return std::atan2(gm.bar_dy[s][k], gm.bar_dx[s][k]) * 180.0 / pi; }
   size_t drawn(const char* sheet, int tile) { return log.draws(sheet, tile); }
   size_t drawn_at(const char* sheet, int tile, int x, int y) { return log.draws_at(sheet, tile, x, y); }
 
-  CallLog log;
-  std::unique_ptr<GameState> state = std::make_unique<GameState>();
-  GameState& g = *state;
   GimmickState& gm = g.gimmicks;
   PlayerState& p = g.player;
-  std::unique_ptr<HeadlessPlatform> pf;
 };
 
 TEST_F(Bars, EachKindTurnsItsOwnAngleEveryFrame) {

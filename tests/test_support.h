@@ -88,7 +88,7 @@ struct Game {
 // on it between begin_pass(pass) calls, and read what was drawn and played.
 struct LoggedGame {
   static constexpr int pass = 7;
-  TempDir dir;
+  TempDir work_dir;
   CallLog log;
   Game game{{}, pass, log.file()};
   GameState& g = game.g();

@@ -13,18 +13,12 @@
 namespace tamaruke {
 namespace {
 
-using test::CallLog;
+using test::LoggedGame;
 
 // The walker pass called directly on a map built in code, its draws and sounds captured.
-class Walkers : public ::testing::Test {
+class Walkers : public ::testing::Test, protected LoggedGame {
  protected:
   void SetUp() override {
-    HeadlessOptions options;
-    options.draw_log_pass = 1;
-    options.draw_log = log.file();
-    pf = std::make_unique<HeadlessPlatform>(std::move(options));
-    ASSERT_EQ(startup(g, *pf), 0);
-    pf->begin_pass(1);
     g.shell.stage_number = 1;
     g.shell.stage_index = 0;
     g.shell.tick22 = 1;  // no 22-frame steps unless a test runs the clocks
@@ -65,17 +59,13 @@ class Walkers : public ::testing::Test {
   }
   void frame(bool clocks = false) {
     decay_marks();
-    walker_pass(g, *pf);
+    walker_pass(g, pf);
     if (clocks) advance_anim_clocks(g.shell);
   }
   size_t drawn(int tile, int x, int y) { return log.draws_at("hoka.bmp", tile, x, y); }
 
-  CallLog log;
-  std::unique_ptr<GameState> state = std::make_unique<GameState>();
-  GameState& g = *state;
   GimmickState& gm = g.gimmicks;
   PlayerState& p = g.player;
-  std::unique_ptr<HeadlessPlatform> pf;
 };
 
 TEST_F(Walkers, FallFourPixelsLandSnapToTheCellAndPlayTheLandingSoundOnce) {
@@ -351,8 +341,8 @@ TEST_F(Walkers, LandOnMachinesEnemiesAndOtherWalkers) {
   enum Support { machine, enemy, other_walker };
   for (Support s : {machine, enemy, other_walker}) {
     SCOPED_TRACE(s);
-    new (state.get()) GameState();
-    ASSERT_EQ(startup(g, *pf), 0);
+    new (game.state.get()) GameState();
+    ASSERT_EQ(startup(g, pf), 0);
     g.shell.tick22 = 1;
     p.player_x = 3000;
     int floor_y = 788;
