@@ -1,3 +1,4 @@
+#include "enemies/enemy_steps.h"
 #include "gimmicks/gimmicks.h"
 #include "shell/draw.h"
 #include "stage/stage.h"
@@ -35,7 +36,7 @@ void visible_pass(GameState& g, Platform& pf) {
 
   for (int r = rs.view_row; r <= rs.view_row + 59; ++r)
     for (int c = rs.view_col; c <= rs.view_col + 100; ++c) {
-      // Enemy spawn codes and the enemy droppers (48, 55) are handled here, first.
+      enemy_cell_pass(g, pf, r, c);
 
       if (s.tick10 == 0) animate_cell(m, r, c);
       if (block_layout && m.at(r, c) == 5) m.set(r, c, 108);
