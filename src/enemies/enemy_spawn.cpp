@@ -1,9 +1,68 @@
+#include "enemies/enemy_body.h"
 #include "enemies/enemy_steps.h"
+#include "shell/draw.h"
 
 namespace tamaruke {
+namespace {
+
+bool spawn_code(int code) {
+  return (code >= 27 && code <= 47) || (code >= 67 && code <= 74) || code == 99 || code == 100;
+}
+
+void spawn_from_cell(GameState& g, int row, int col, int code) {
+  const int s = free_enemy_slot(g);
+  if (s < 0) return;  // the cell waits for a free slot
+  EnemyState& e = g.enemies;
+  e.enemy_kind[s] = e.enemy_move[s] = code - 27;
+  e.enemy_clock[s] = random(g, 100);
+  e.enemy_x[s] = 8 * col;
+  e.enemy_y[s] = 8 * row - 20;
+  e.enemy_fx[s] = e.enemy_x[s];
+  e.enemy_fy[s] = e.enemy_y[s];
+  e.enemy_dir[s] = 0;
+  e.enemy_crush[s] = 10;
+  e.ring_cx[s] = e.enemy_x[s] + 20;
+  e.ring_cy[s] = e.enemy_y[s] + 20;
+  e.enemy_timer[s] = e.enemy_down[s] = e.enemy_count[s] = e.enemy_fade[s] = 0;
+  init_ring(g, s, code);
+  // The ring emitter stands on a solid cell, which it turns back into its
+  // own code when its cycle ends.
+  g.grids.map_codes.set(row, col, code == 72 ? 1 : 0);
+}
+
+// A dropper leaves its cell alone and releases into a slot that keeps the
+// rest of whatever it held before.
+void drop_enemy(GameState& g, Platform& pf, int kind, int x, int y) {
+  const int s = free_enemy_slot(g);
+  if (s < 0) return;
+  EnemyState& e = g.enemies;
+  e.enemy_kind[s] = e.enemy_move[s] = kind;
+  e.enemy_x[s] = x;
+  e.enemy_y[s] = y;
+  e.enemy_fx[s] = x;
+  e.enemy_fy[s] = y;
+  e.enemy_dir[s] = 0;
+  e.enemy_crush[s] = 10;
+  e.enemy_down[s] = e.enemy_timer[s] = e.enemy_count[s] = e.enemy_fade[s] = 0;
+  e.enemy_ring[s] = 1;
+  if (kind == 44) e.enemy_vx[s] = e.enemy_vy[s] = 0;
+  play(pf, g, Sound::cursor18);
+}
+
+}  // namespace
+
+int free_enemy_slot(const GameState& g) {
+  for (int s = 1; s < enemy_slots; ++s)
+    if (g.enemies.enemy_kind[s] == 0) return s;
+  return -1;
+}
 
 void enemy_cell_pass(GameState& g, Platform& pf, int row, int col) {
-  (void)g, (void)pf, (void)row, (void)col;  // TODO(enemies): spawning and enemy droppers
+  const int code = g.grids.map_codes.at(row, col);
+  if (spawn_code(code)) spawn_from_cell(g, row, col, code);
+  if (g.shell.tick161 != 0) return;
+  if (code == 55) drop_enemy(g, pf, 2, 8 * col, 8 * row + 40);
+  if (code == 48) drop_enemy(g, pf, 44, 8 * col - 20, 8 * row - 20);
 }
 
 }  // namespace tamaruke
