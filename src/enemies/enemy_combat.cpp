@@ -27,12 +27,6 @@ void aimed_shots(GameState& g, int s) {
     g.projectiles.fire_sound_request = 1;
 }
 
-bool bullet_slot_free(const GameState& g) {
-  for (int k = 0; k < bullet_slots; ++k)
-    if (g.projectiles.bullet_kind[k] == 0) return true;
-  return false;
-}
-
 void ring_volleys(GameState& g, int s) {
   EnemyState& e = g.enemies;
   const PlayerState& p = g.player;
@@ -44,7 +38,7 @@ void ring_volleys(GameState& g, int s) {
   if (kind == 14 && clock % 70 != 0) return;
   const int bullets = kind == 13 ? 9 : 2;
   for (int b = 0; b < bullets; ++b) {
-    if (!bullet_slot_free(g)) continue;  // a full table skips the bullet and keeps the aim
+    if (free_bullet_slot(g.projectiles) < 0) continue;  // a full table skips the bullet and keeps the aim
     int& aim = e.enemy_aim[s];
     if (kind == 13)
       aim += 2;

@@ -12,12 +12,6 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 constexpr int dissolved = 777;
 
-int free_bullet_slot(const ProjectileState& pr) {
-  for (int i = 0; i < bullet_slots; ++i)
-    if (pr.bullet_kind[i] == 0) return i;
-  return -1;
-}
-
 bool flies_along_velocity(int kind) { return kind == 1 || kind == 7 || kind == 8 || kind == 9 || kind == 11; }
 
 void move_bullet(ProjectileState& pr, int i) {
@@ -130,6 +124,12 @@ bool out_of_range(const GameState& g, int i) {
 }
 
 }  // namespace
+
+int free_bullet_slot(const ProjectileState& pr) {
+  for (int i = 0; i < bullet_slots; ++i)
+    if (pr.bullet_kind[i] == 0) return i;
+  return -1;
+}
 
 bool launch_aimed_bullet(GameState& g, int kind, int ox, int oy, int tx, int ty, double speed) {
   ProjectileState& pr = g.projectiles;

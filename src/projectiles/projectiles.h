@@ -12,6 +12,8 @@ void draw_player_shots(GameState& g, Platform& pf);
 // Movement, expiry and the terrain pass.
 void move_player_shots(GameState& g, Platform& pf);
 void enemy_bullet_pass(GameState& g, Platform& pf);
+// The lowest free bullet slot, or -1.
+int free_bullet_slot(const ProjectileState& pr);
 // Launches take the lowest free bullet slot; false when the table is full (the
 // caller then sets no fire-sound request).
 bool launch_aimed_bullet(GameState& g, int kind, int ox, int oy, int tx, int ty, double speed);
