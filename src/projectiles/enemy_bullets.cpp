@@ -131,15 +131,26 @@ int free_bullet_slot(const ProjectileState& pr) {
   return -1;
 }
 
-bool launch_aimed_bullet(GameState& g, int kind, int ox, int oy, int tx, int ty, double speed) {
-  ProjectileState& pr = g.projectiles;
+namespace {
+
+// Puts a bullet of `kind` at the origin in the lowest free slot; -1 when full.
+int take_bullet_slot(ProjectileState& pr, int kind, int ox, int oy) {
   const int i = free_bullet_slot(pr);
-  if (i < 0) return false;
+  if (i < 0) return -1;
   pr.bullet_kind[i] = kind;
   pr.bullet_x[i] = ox;
   pr.bullet_y[i] = oy;
   pr.bullet_fx[i] = ox;
   pr.bullet_fy[i] = oy;
+  return i;
+}
+
+}  // namespace
+
+bool launch_aimed_bullet(GameState& g, int kind, int ox, int oy, int tx, int ty, double speed) {
+  ProjectileState& pr = g.projectiles;
+  const int i = take_bullet_slot(pr, kind, ox, oy);
+  if (i < 0) return false;
   const double dx = static_cast<double>(tx) - ox;
   const double dy = static_cast<double>(ty) - oy;
   const double d = std::sqrt(dx * dx + dy * dy);
@@ -153,13 +164,8 @@ bool launch_aimed_bullet(GameState& g, int kind, int ox, int oy, int tx, int ty,
 
 bool launch_straight_bullet(GameState& g, int kind, int ox, int oy, int shooter_x) {
   ProjectileState& pr = g.projectiles;
-  const int i = free_bullet_slot(pr);
+  const int i = take_bullet_slot(pr, kind, ox, oy);
   if (i < 0) return false;
-  pr.bullet_kind[i] = kind;
-  pr.bullet_x[i] = ox;
-  pr.bullet_y[i] = oy;
-  pr.bullet_fx[i] = ox;
-  pr.bullet_fy[i] = oy;
   if (kind == 4) pr.bullet_turn[i] = g.player.player_x >= shooter_x ? 1 : 0;
   return true;
 }
