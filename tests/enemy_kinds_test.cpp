@@ -444,6 +444,24 @@ TEST_F(EnemyKinds, Kind8FleesUpFromANearPlayerDroppingDiggersOnlyIntoEmptyCells)
   EXPECT_EQ(drops + skipped, 27);
 }
 
+TEST_F(EnemyKinds, Kind8FleesOnlyFromAPlayerStrictlyInsideItsZone) {
+  const struct {
+    int dx, dy;  // player relative to the enemy
+    bool flees;
+  } cases[] = {{99, 0, true},  {100, 0, false}, {-99, 0, true},  {-100, 0, false},
+               {0, 119, true}, {0, 120, false}, {0, -119, true}, {0, -120, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.dx << "," << k.dy);
+    SetUp();
+    place(1, 8, 2000, 500);
+    p.player_x = 2000 + k.dx;
+    p.player_y = 500 + k.dy;
+    step(1);
+    EXPECT_EQ(e.enemy_dir[1], k.flees ? 7 : 0);
+    EXPECT_EQ(e.enemy_y[1], k.flees ? 497 : 500);
+  }
+}
+
 TEST_F(EnemyKinds, Kind10RisesToTheCeilingDivesOnThePlayerAndClimbsBack) {
   fill(60, 0, 60, 150);     // ceiling
   fill(100, 0, 101, 150);   // ground
