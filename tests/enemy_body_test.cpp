@@ -129,7 +129,7 @@ TEST_F(EnemyBody, OneWayPlatformDoesNotTurnAWalker) {
 TEST_F(EnemyBody, FallSpeedsByKindAndLanding) {
   const struct {
     int kind, per_frame;
-  } cases[] = {{1, 0}, {2, 6}, {3, 4}, {7, 6}, {9, 4}, {11, 6}, {12, 4}, {13, 0}};
+  } cases[] = {{1, 0}, {2, 6}, {3, 4}, {7, 6}, {9, 4}, {11, 6}, {12, 4}, {14, 0}};
   for (const auto& k : cases) {
     SetUp();
     fill(0, 0, 60, 60, 0);
