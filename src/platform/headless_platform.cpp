@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -120,7 +121,11 @@ int HeadlessPlatform::key_held(int key) {
   return 0;
 }
 
-int HeadlessPlatform::now_ms() { return pass_ * 1000 / 60; }
+// Wraps like a real 32-bit millisecond counter (past 2^31 ms it reads
+// negative) instead of overflowing int after ten hours of passes.
+int HeadlessPlatform::now_ms() {
+  return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::int64_t>(pass_) * 1000 / 60));
+}
 
 void HeadlessPlatform::log_image(const char* op, ImageHandle image, int x, int y) {
   const HandleTable::ImageRef ref = handles_.image(image);

@@ -1,6 +1,7 @@
 // The headless backend: no window, no sound device. The clock is virtual
-// (pass number x 1000 / 60), input comes from a script, and drawing is either
-// only recorded or also rendered into an off-screen 640x480 picture.
+// (pass number x 1000 / 60, wrapping at 32 bits), input comes from a script,
+// and drawing is either only recorded or also rendered into an off-screen
+// 640x480 picture.
 #pragma once
 
 #include <cstdio>
