@@ -133,10 +133,6 @@ bool Game::pass() {
   return main_pass(*state, *platform);
 }
 
-void Game::enter_stage(int stage) {
-  state->shell.stage_number = stage;
-  state->shell.scene = scene_play;
-  state->shell.stage_loaded = 0;
-}
+void Game::enter_stage(int stage) { enter_stage_directly(*state, stage); }
 
 }  // namespace tamaruke::test

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "records/records.h"
 #include "shell/draw.h"
 #include "shell/shell.h"
@@ -254,11 +256,16 @@ void select_controls(GameState& g, Platform& pf) {
 
 }  // namespace
 
+int unlocked_stages(const GameState& g) {
+  int n = g.records.progress_digits[0] * 10 + g.records.progress_digits[1];
+  if (n == 0) n = 1;
+  if (g.shell.token_total > 69) n = 16;
+  return n;
+}
+
 void select_screen_frame(GameState& g, Platform& pf) {
   ShellState& s = g.shell;
-  s.max_stage = g.records.progress_digits[0] * 10 + g.records.progress_digits[1];
-  if (s.max_stage == 0) s.max_stage = 1;
-  if (s.token_total > 69) s.max_stage = 16;
+  s.max_stage = unlocked_stages(g);
 
   draw_theme_decoration(g, pf);
   draw_stage_icons(g, pf);
@@ -271,6 +278,14 @@ void select_screen_frame(GameState& g, Platform& pf) {
     s.fade_alpha -= 5;
   }
   if (s.fade_alpha < 20) select_controls(g, pf);
+}
+
+void enter_stage_directly(GameState& g, int stage) {
+  ShellState& s = g.shell;
+  s.max_stage = std::max(unlocked_stages(g), stage);
+  s.stage_number = stage;
+  s.scene = scene_play;
+  s.stage_loaded = 0;
 }
 
 }  // namespace tamaruke

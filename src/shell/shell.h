@@ -26,6 +26,12 @@ int run_game(GameState& g, Platform& pf);
 // The pieces of a pass.
 void advance_anim_clocks(ShellState& s);
 void select_screen_frame(GameState& g, Platform& pf);
+// The unlocked stage count the select screen derives from the records.
+int unlocked_stages(const GameState& g);
+// Enters play of a stage from outside the select screen (runner, tests): the
+// unlocked count is set as the select screen would have left it, and raised
+// to the stage itself, so the result of that play never lowers the progress.
+void enter_stage_directly(GameState& g, int stage);
 void play_frame(GameState& g, Platform& pf, const PassHooks* hooks);
 
 // Scene changes at the end of a pass.

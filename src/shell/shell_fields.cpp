@@ -46,6 +46,7 @@ void register_shell_fields(FieldRegistry& r) {
   TAMARUKE_FIELD(r, shell, goal_timer);
   TAMARUKE_FIELD(r, shell, exit_timer);
   TAMARUKE_FIELD(r, shell, boss_defeated);
+  TAMARUKE_FIELD(r, shell, boss_clear_steps);
   TAMARUKE_FIELD(r, shell, ending_timer);
 }
 

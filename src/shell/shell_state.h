@@ -58,6 +58,7 @@ struct ShellState {
   int goal_timer = 0;
   int exit_timer = 0;
   int boss_defeated = 0;
+  int boss_clear_steps = 0;  // boss-clear steps already run, one bit each
   int ending_timer = 0;
 
   // Handles of the loaded data: tile n of a sheet is sheet_first[sheet] + n.

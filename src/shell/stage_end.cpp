@@ -3,23 +3,149 @@
 #include "records/records.h"
 #include "shell/draw.h"
 #include "shell/shell.h"
+#include "stage/stage.h"
 
 namespace tamaruke {
 
+namespace {
+
+// Steps of the boss clear that have run, one bit each.
+constexpr int clear_step_freeze = 1;
+constexpr int clear_step_tunes = 2;
+constexpr int clear_step_jingle = 4;
+
+void freeze_enemies_and_bullets(GameState& g) {
+  for (int s = 0; s < enemy_slots; ++s) g.enemies.enemy_kind[s] = frozen_kind;
+  for (int s = 0; s < bullet_slots; ++s) g.projectiles.bullet_kind[s] = frozen_kind;
+}
+
+void freeze_world(GameState& g) {
+  freeze_enemies_and_bullets(g);
+  for (int s = 0; s < gadget_slots; ++s) g.gimmicks.gadget_kind[s] = frozen_kind;
+  for (int s = 0; s < bar_slots; ++s) g.gimmicks.bar_kind[s] = frozen_kind;
+}
+
+void goal_sequence(GameState& g, Platform& pf) {
+  ShellState& s = g.shell;
+  PlayerState& p = g.player;
+  const int t = s.goal_timer;
+
+  if (t == 0) stop_tunes(pf, g);
+  for (int j = 1; j <= 7; ++j)
+    if (t > 10 * j) draw_tile(pf, g, Sheet::hoka, 47 + j, 70 + 22 * j, 80);
+
+  bool tick = false;
+  for (int k = 0; k < 5; ++k) {
+    tick = tick || (t == 100 + 10 * k && p.life > k);
+    tick = tick || (t == 150 + 10 * k && p.tokens > k);
+  }
+  for (int k = 0; k < 40; ++k) tick = tick || (t == 200 + 10 * k && p.kills > k);
+  if (tick) play(pf, g, Sound::cursor18);
+
+  if (t == 2) freeze_world(g);
+  if (t == 20) play(pf, g, Sound::takenoko20);
+  if (t > 340) {
+    s.exit_timer += 4;
+    s.fade_alpha += 1;
+  }
+
+  p.player_vx = 0;
+  p.jump_time = 0;
+  p.jump_hold = 0;
+  if (s.goal_y + 48 < p.player_y) p.player_y -= 4;
+  if (p.player_y < s.goal_y + 48) p.player_y += 4;
+  if (p.player_x - 40 < s.goal_x) p.player_x += 1;
+  if (s.goal_x < p.player_x - 40) p.player_x -= 1;
+
+  s.goal_timer += 2;
+  if (s.goal_timer > 600) s.scene = scene_result;
+}
+
+}  // namespace
+
 void goal_test(GameState& g) {
-  (void)g;  // TODO(shell): goal test
+  const ShellState& s = g.shell;
+  PlayerState& p = g.player;
+  if (p.player_x - 70 < s.goal_x && s.goal_x < p.player_x && p.player_y - 70 < s.goal_y && s.goal_y < p.player_y)
+    p.player_state = player_goal;
 }
 
 void goal_marker_pass(GameState& g, Platform& pf) {
-  (void)g, (void)pf;  // TODO(shell): goal marker, flag and goal sequence
+  if (stage_scroll_mode(g) == 5) return;
+  ShellState& s = g.shell;
+  const PlayerState& p = g.player;
+  const Grid& map = g.grids.map_codes;
+
+  s.goal_col = s.goal_x / 8 + 5;
+  s.goal_row = s.goal_y / 8 + 12;
+  s.flag_x = s.goal_x;
+  if (s.flag_state == 0 && s.flag_y < s.goal_y) s.flag_y += 2;
+
+  // The marker settles on the ground: out of a solid cell, down onto one.
+  if (map.at(s.goal_row - 1, s.goal_col) != 0) {
+    s.goal_y -= 1;
+    s.flag_y -= 1;
+  }
+  if (map.at(s.goal_row, s.goal_col) == 0) {
+    s.goal_y += 4;
+    s.flag_y += 4;
+  }
+
+  s.flag_state = (s.goal_col - 14 < p.player_col && p.player_col < s.goal_col + 14) ? 1 : 0;
+  if (p.player_state == player_goal) s.flag_state = 2;
+  if (s.flag_state == 1 && s.flag_y > s.goal_y - 100) s.flag_y -= 4;
+  if (s.flag_state == 2 && s.flag_y < s.goal_y) s.flag_y += 1;
+
+  const int cx = g.render.camera_x, cy = g.render.camera_y;
+  draw_tile(pf, g, Sheet::map5, 12, s.goal_x + cx, s.goal_y + cy);
+  if (p.player_state != player_goal) draw_tile(pf, g, Sheet::map5, 13, s.flag_x + cx, s.flag_y + cy);
+
+  if (p.player_state == player_goal) goal_sequence(g, pf);
 }
 
 void boss_clear_sequence(GameState& g, Platform& pf) {
-  (void)g, (void)pf;  // TODO(shell): boss-clear sequence
+  const int mode = stage_scroll_mode(g);
+  if (mode != 3 && mode != 5) return;
+  ShellState& s = g.shell;
+  if (g.boss.boss_hp >= 1) return;
+
+  if (s.fade_alpha > 300) s.scene = scene_result;
+  s.fade_alpha += 2;
+  s.boss_defeated = 1;
+
+  // A fall or death adds to the same fade, so it can step past a threshold:
+  // each step runs once, when its threshold is first reached or passed.
+  auto step = [&](int bit, int threshold) {
+    if (s.fade_alpha < threshold || (s.boss_clear_steps & bit) != 0) return false;
+    s.boss_clear_steps |= bit;
+    return true;
+  };
+  if (step(clear_step_freeze, 2)) freeze_enemies_and_bullets(g);
+  if (step(clear_step_tunes, 20)) stop_tunes(pf, g);
+  if (step(clear_step_jingle, 100)) play(pf, g, Sound::takenoko20);
 }
 
 void fall_and_death_test(GameState& g) {
-  (void)g;  // TODO(shell): fall-out and death
+  ShellState& s = g.shell;
+  const PlayerState& p = g.player;
+  if (p.player_y > fall_limit_y) {
+    s.exit_timer += 2;
+    s.fade_alpha += 4;
+  }
+  if (stage_theme(g) == 17 && p.player_y > 500) {
+    s.exit_timer += 2;
+    s.fade_alpha += 4;
+  }
+  if (p.life < 1) {
+    s.exit_timer += 1;
+    s.fade_alpha += 2;
+  }
+  // A won fight is kept: neither the goal sequence nor a defeated boss can be
+  // thrown away by a fall or death in its last frames.
+  if (s.exit_timer > 130 && p.player_state != player_goal && s.boss_defeated == 0) {
+    s.stage_loaded = 0;
+    s.scene = scene_back_to_select;
+  }
 }
 
 void back_to_select_scene(GameState& g, Platform& pf) {

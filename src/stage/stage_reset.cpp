@@ -165,6 +165,7 @@ void reset_stage(GameState& g, Platform& pf) {
   read_progress(g.records);
 
   g.shell.boss_defeated = 0;
+  g.shell.boss_clear_steps = 0;
   p.kills = 0;
   g.records.new_life_record_stage = g.records.new_token_record_stage = 0;
   g.records.new_kill_record_stage = g.records.new_time_record_stage = 0;

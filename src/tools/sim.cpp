@@ -262,11 +262,7 @@ int run_sim(const SimOptions& o) {
     if (draw_log) std::fclose(draw_log);
     return 1;
   }
-  if (o.stage > 0) {
-    g->shell.stage_number = o.stage;
-    g->shell.scene = scene_play;
-    g->shell.stage_loaded = 0;
-  }
+  if (o.stage > 0) enter_stage_directly(*g, o.stage);
   apply_assignments(*g, sets);
 
   ResetHook hook_state{&after_reset};
