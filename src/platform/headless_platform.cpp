@@ -68,6 +68,10 @@ void HeadlessPlatform::begin_pass(int pass) { pass_ = pass; }
 
 bool HeadlessPlatform::save_png(const char* file) { return render_ && render_->canvas->save_png(file); }
 
+bool HeadlessPlatform::read_pixels(std::vector<std::uint32_t>& out) {
+  return render_ && render_->canvas->read_pixels(out);
+}
+
 void HeadlessPlatform::set_font(const char* face) {
   if (render_) render_->canvas->set_font(face);
 }

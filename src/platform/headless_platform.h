@@ -4,6 +4,7 @@
 // 640x480 picture.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -36,6 +37,8 @@ class HeadlessPlatform final : public Platform {
   const HandleTable& handles() const { return handles_; }
   // Saves the current picture (render mode only).
   bool save_png(const char* file);
+  // The current picture as 0x00RRGGBB pixels, 640x480 (render mode only).
+  bool read_pixels(std::vector<std::uint32_t>& out);
 
   void set_window_icon(int) override {}
   void allow_window_resize() override {}

@@ -368,4 +368,14 @@ bool SdlCanvas::save_png(const char* file) {
   return ok;
 }
 
+bool save_pixels_png(const char* file, const std::uint32_t* pixels, int width, int height) {
+  // The surface only borrows the pixels; the top byte is ignored, so the PNG is opaque.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width, height, 32,
+                                                      width * 4, SDL_PIXELFORMAT_RGB888);
+  if (!s) return false;
+  const bool ok = IMG_SavePNG(s, file) == 0;
+  SDL_FreeSurface(s);
+  return ok;
+}
+
 }  // namespace tamaruke

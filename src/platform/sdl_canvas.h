@@ -50,6 +50,9 @@ class SdlCanvas {
   std::unique_ptr<Impl> impl_;
 };
 
+// Writes 0x00RRGGBB pixels, row-major, as a PNG of any size.
+bool save_pixels_png(const char* file, const std::uint32_t* pixels, int width, int height);
+
 // Path of a font file for the face name, through fontconfig: Japanese Mincho
 // faces map to a Mincho font with Japanese glyphs. Empty when none is found.
 std::string find_font_file(const char* face);

@@ -57,6 +57,10 @@ void camera_pass(GameState& g) {
     if (g.shell.tick22 % 2 == 0 && r.autoscroll_x < 4100) r.autoscroll_x += 1;
     screen_edge_push(g);
   }
+  derive_view(r);
+}
+
+void derive_view(RenderState& r) {
   r.view_col = -r.camera_x / 8;
   r.view_col16 = -r.camera_x / 16;
   r.view_col32 = -r.camera_x / 32;

@@ -8,6 +8,8 @@ namespace tamaruke {
 
 // Camera and scroll mode, then the derived view values.
 void camera_pass(GameState& g);
+// The first visible cells, from the camera offsets.
+void derive_view(RenderState& r);
 
 // Column tables and clouds of the parallax layers, set at every stage reset.
 void reset_background_positions(GameState& g);

@@ -66,6 +66,7 @@ void play_frame(GameState& g, Platform& pf, const PassHooks* hooks) {
     pf.draw_rect(0, 0, 640, 480, s.clear_colour, 1);
 
     camera_pass(g);
+    if (hooks && hooks->after_camera) hooks->after_camera(g, hooks->user);
     player_input_step(g, pf);
     stage_tune(g, pf);
     background_pass(g, pf);
@@ -98,6 +99,7 @@ void play_frame(GameState& g, Platform& pf, const PassHooks* hooks) {
     pf.set_blend(blend_alpha, g.stage.tint_alpha);
     pf.draw_rect(0, 0, 640, 480, s.tint_colour, 1);
     pf.set_blend(blend_opaque, 0);
+    if (hooks && hooks->after_world_drawn) hooks->after_world_drawn(g, hooks->user);
     stage1_captions(g, pf);
     advance_anim_clocks(s);
   }

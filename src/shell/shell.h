@@ -13,6 +13,10 @@ int startup(GameState& g, Platform& pf);
 // Optional instrumentation of a pass, for the headless runner.
 struct PassHooks {
   void (*after_stage_reset)(GameState& g, void* user) = nullptr;
+  // The stage picture tool points the camera anywhere in the world, and takes
+  // the picture once the world is drawn, before captions and the HUD.
+  void (*after_camera)(GameState& g, void* user) = nullptr;
+  void (*after_world_drawn)(GameState& g, void* user) = nullptr;
   void* user = nullptr;
 };
 
