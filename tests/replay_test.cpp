@@ -418,6 +418,33 @@ TEST(ReplaySim, RecordsAndReplaysWithOneJsonLine) {
   EXPECT_NE(e.out.find("edited.txt: line 16:"), std::string::npos) << e.out;
 }
 
+TEST(ReplayGame, TheWindowGameRejectsABadReplayBeforeOpeningAWindow) {
+  TempDir dir;
+  std::string game = TAMARUKE_SIM;
+  game = game.substr(0, game.rfind('/')) + "/tamaruke";
+  write_file("cut.txt", format_replay(sample_replay()).substr(0, 200));
+  struct Case {
+    std::string args, message;
+    int status;
+  } cases[] = {
+      {"--replay cut.txt", "tamaruke: cut.txt: line ", 2},
+      {"--replay none.txt", "tamaruke: none.txt: cannot read", 2},
+      {"--replay", "usage: tamaruke", 2},
+      {"--play x", "usage: tamaruke", 2},
+  };
+  for (const Case& c : cases) {
+    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + game + " " + c.args + " 2>&1";
+    std::FILE* p = ::popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[1024];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    const int raw = ::pclose(p);
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, c.status) << c.args;
+    EXPECT_NE(out.find(c.message), std::string::npos) << c.args << ": " << out;
+  }
+}
+
 class DummyDrivers {
  public:
   DummyDrivers() {

@@ -146,6 +146,8 @@ ReplayOutcome play_replay(const Replay& r, Platform& platform, GameState& g, boo
   if (o.error.empty() && !o.stopped && pf.clock_left() > 0)
     o.error = "out of step at pass " + std::to_string(o.passes) + ": " + std::to_string(pf.clock_left()) +
               " recorded clock readings left unread";
+  if (!o.error.empty() && r.game != game_version)
+    o.error += " (recorded by game " + r.game + ", this is " + game_version + ")";
   fill_outcome(o, g);
   pf.release_sounds();
   pf.platform_shutdown();
