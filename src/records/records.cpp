@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace tamaruke {
@@ -15,9 +16,38 @@ bool is_regular_file(const char* file) {
   return ::stat(file, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// While a replay plays, the record files live here: the game reads back what
+// it wrote earlier in the same run, exactly as it did from disk when recorded.
+bool replay_active = false;
+RecordsState replay_files;
+
+int* replay_file(const char* file) {
+  struct Entry {
+    const char* name;
+    int* digits;
+  } const table[] = {{"system.txt", replay_files.progress_digits}, {"system2.txt", replay_files.best_tokens},
+                     {"system3.txt", replay_files.best_life},      {"tm1.txt", replay_files.best_time_1},
+                     {"tm10.txt", replay_files.best_time_10},      {"tm100.txt", replay_files.best_time_100},
+                     {"ki1.txt", replay_files.best_kills_1},        {"ki10.txt", replay_files.best_kills_10}};
+  for (const Entry& e : table)
+    if (std::strcmp(e.name, file) == 0) return e.digits;
+  return nullptr;
+}
+
 }  // namespace
 
+void set_replay_records(const RecordsState* preset) {
+  replay_active = preset != nullptr;
+  replay_files = preset ? *preset : RecordsState{};
+}
+bool replay_records_active() { return replay_active; }
+
 void read_digit_file(const char* file, int* values, int count) {
+  if (replay_active) {
+    if (const int* digits = replay_file(file))
+      for (int i = 0; i < count && i < record_entries; ++i) values[i] = digits[i];
+    return;
+  }
   if (!is_regular_file(file)) return;
   std::FILE* f = std::fopen(file, "rb");
   if (!f) return;
@@ -29,6 +59,11 @@ void read_digit_file(const char* file, int* values, int count) {
 }
 
 bool write_digit_file(const char* file, const int* values, int count) {
+  if (replay_active) {
+    if (int* digits = replay_file(file))
+      for (int i = 0; i < count && i < record_entries; ++i) digits[i] = values[i] < 0 ? 0 : values[i] > 9 ? 9 : values[i];
+    return true;
+  }
   const std::string tmp = std::string(file) + ".tmp";
   std::FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) return false;

@@ -38,6 +38,13 @@ void write_best_kills_10(const RecordsState& r);
 // Sum of the best tokens of stages 1..15: above 69 it unlocks the extra stage.
 int token_total_of(const RecordsState& r);
 
+// While a replay plays, the record files are kept in memory, starting from
+// the contents the replay holds: reads and writes go there, so the run sees
+// what it saw when recorded and the player's files are never touched.
+// nullptr goes back to the files.
+void set_replay_records(const RecordsState* preset);
+bool replay_records_active();
+
 // Start-up: clears the record arrays and reads all eight files in order.
 void load_all_records(RecordsState& r);
 

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "platform/headless_platform.h"
+#include "replay/replay.h"
+#include "replay/replay_platform.h"
 #include "shell/field_registry.h"
 #include "shell/shell.h"
 
@@ -79,6 +81,7 @@ bool parse_sim_args(int argc, const char* const* argv, SimOptions& o, std::strin
     } else if (opt == "--seed") {
       if (!number(n, 0)) return false;
       o.seed = static_cast<unsigned long long>(n);
+      o.seed_given = true;
     } else if (opt == "--stage") {
       if (!number(n, 1)) return false;
       o.stage = static_cast<int>(n);
@@ -118,10 +121,28 @@ bool parse_sim_args(int argc, const char* const* argv, SimOptions& o, std::strin
       o.screenshots.emplace_back(k, file);
     } else if (opt == "--bench") {
       o.bench = true;
+    } else if (opt == "--record") {
+      if (!value(o.record_file)) return false;
+    } else if (opt == "--replay") {
+      if (!value(o.replay_file)) return false;
     } else {
       error = "unknown option " + opt;
       return false;
     }
+  }
+  if (!o.replay_file.empty()) {
+    // The file decides the whole run; anything else would change it.
+    const char* clash = o.seed_given ? "--seed" : o.stage > 0 ? "--stage" : !o.input_file.empty() ? "--input"
+                        : !o.sets.empty() ? "--set" : !o.sets_after_reset.empty() ? "--set-after-reset"
+                        : !o.record_file.empty() ? "--record" : nullptr;
+    if (clash) {
+      error = std::string("--replay takes the run from the file; drop ") + clash;
+      return false;
+    }
+  }
+  if (!o.record_file.empty() && (!o.sets.empty() || !o.sets_after_reset.empty())) {
+    error = "--record cannot keep --set or --set-after-reset in the replay";
+    return false;
   }
   return true;
 }
@@ -197,7 +218,47 @@ struct ResetHook {
 
 }  // namespace
 
+namespace {
+
+int replay_sim(const SimOptions& o, const std::string& invocation_dir) {
+  Replay r;
+  std::string error;
+  if (!load_replay(o.replay_file, r, error)) {
+    std::fprintf(stderr, "tamaruke-sim: %s\n", error.c_str());
+    return 2;
+  }
+  if (::chdir(o.dir.c_str()) != 0) {
+    std::fprintf(stderr, "tamaruke-sim: cannot enter directory %s\n", o.dir.c_str());
+    return 2;
+  }
+  HeadlessOptions ho;
+  ho.screenshots = o.screenshots;
+  ho.render = !o.screenshots.empty();
+  for (auto& [pass, file] : ho.screenshots) file = absolute(file, invocation_dir);
+  HeadlessPlatform pf(std::move(ho));
+  auto g = std::make_unique<GameState>();
+  const auto t0 = std::chrono::steady_clock::now();
+  const ReplayOutcome out = play_replay(r, pf, *g, false, [&pf](int k) { pf.begin_pass(k); });
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  if (!out.ok) {
+    std::fprintf(stderr, "tamaruke-sim: %s: %s\n", o.replay_file.c_str(), out.error.c_str());
+    return 1;
+  }
+  std::printf("%s\n", outcome_json(out).c_str());
+  if (o.bench)
+    std::printf("{\"frames\":%d,\"seconds\":%.6f,\"fps\":%.1f}\n", out.passes, seconds,
+                seconds > 0 ? out.passes / seconds : 0.0);
+  return 0;
+}
+
+}  // namespace
+
 int run_sim(const SimOptions& o) {
+  char cwd0[4096];
+  if (!o.replay_file.empty()) {
+    const std::string here = ::getcwd(cwd0, sizeof cwd0) ? cwd0 : ".";
+    return replay_sim(o, here);
+  }
   std::vector<int> masks;
   if (!o.input_file.empty()) {
     std::ifstream in(o.input_file);
@@ -254,14 +315,18 @@ int run_sim(const SimOptions& o) {
   ho.draw_log_pass = o.draw_log_pass;
   ho.draw_log = draw_log;
   HeadlessPlatform pf(std::move(ho));
+  std::unique_ptr<ReplayRecorder> recorder;
+  if (!o.record_file.empty()) recorder = std::make_unique<ReplayRecorder>(pf, o.stage, o.seed);
+  Platform& game_pf = recorder ? static_cast<Platform&>(*recorder) : pf;
 
   auto g = std::make_unique<GameState>();
   seed_random(g->rng, o.seed);
-  if (startup(*g, pf) == -1) {
+  if (startup(*g, game_pf) == -1) {
     std::fprintf(stderr, "tamaruke-sim: the headless platform could not start\n");
     if (draw_log) std::fclose(draw_log);
     return 1;
   }
+  if (recorder) recorder->started(*g);
   if (o.stage > 0) enter_stage_directly(*g, o.stage);
   apply_assignments(*g, sets);
 
@@ -281,7 +346,8 @@ int run_sim(const SimOptions& o) {
   for (int k = 1; k <= o.frames; ++k) {
     pf.begin_pass(k);
     if (pf.pump_messages() != 0) break;
-    const bool go_on = main_pass(*g, pf, &hooks);
+    const bool go_on = main_pass(*g, game_pf, &hooks);
+    if (recorder) recorder->end_pass(*g);
     ++passes;
     if (!watch.empty()) {
       line = "{\"frame\":" + std::to_string(k);
@@ -296,6 +362,14 @@ int run_sim(const SimOptions& o) {
   pf.release_sounds();
   pf.platform_shutdown();
   if (draw_log) std::fclose(draw_log);
+  if (recorder) {
+    std::string error;
+    const Replay& r = recorder->finish(*g);
+    if (r.passes() == 0 || !save_replay(absolute(o.record_file, invocation_dir), r, error)) {
+      std::fprintf(stderr, "tamaruke-sim: %s\n", r.passes() == 0 ? "no passes to record" : error.c_str());
+      return 1;
+    }
+  }
   if (o.bench)
     std::printf("{\"frames\":%d,\"seconds\":%.6f,\"fps\":%.1f}\n", passes, seconds,
                 seconds > 0 ? passes / seconds : 0.0);

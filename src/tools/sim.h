@@ -20,6 +20,9 @@ struct SimOptions {
   std::string draw_log_file;
   std::vector<std::pair<int, std::string>> screenshots;
   bool bench = false;
+  bool seed_given = false;
+  std::string record_file;  // write the run as a replay
+  std::string replay_file;  // play a replay instead of seed, stage and input
 };
 
 // Parses the command line; false with a one-line message on a bad option.

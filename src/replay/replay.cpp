@@ -1,0 +1,292 @@
+#include "replay/replay.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string_view>
+
+#include "records/records.h"
+#include "shell/game_state.h"
+
+namespace tamaruke {
+
+namespace {
+
+int* record_array(RecordsState& r, int i) {
+  int* arrays[] = {r.progress_digits, r.best_tokens,  r.best_life,    r.best_time_1,
+                   r.best_time_10,    r.best_time_100, r.best_kills_1, r.best_kills_10};
+  return arrays[i];
+}
+const int* record_array(const RecordsState& r, int i) { return record_array(const_cast<RecordsState&>(r), i); }
+
+constexpr const char* record_names[] = {"progress", "tokens", "life", "time1", "time10", "time100", "kills1", "kills10"};
+constexpr int record_lines = 8;
+int record_digits(int i) { return i == 0 ? progress_file_digits : record_file_digits; }
+
+constexpr int clock_tokens_per_line = 24;
+
+std::vector<std::string_view> words(std::string_view line) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    const size_t start = i;
+    while (i < line.size() && line[i] != ' ') ++i;
+    if (i > start) out.push_back(line.substr(start, i - start));
+  }
+  return out;
+}
+
+// Decimal, or hex with 0x; no sign unless allowed, nothing trailing.
+template <typename T>
+bool number(std::string_view s, T& v, bool hex_ok = false) {
+  int base = 10;
+  if (hex_ok && s.size() > 2 && s[0] == '0' && s[1] == 'x') {
+    base = 16;
+    s.remove_prefix(2);
+  }
+  if (s.empty() || s[0] == '+') return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool hash16(std::string_view s, std::uint64_t& v) {
+  if (s.size() != 16) return false;
+  v = 0;
+  for (char c : s) {
+    int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
+    if (d < 0) return false;
+    v = (v << 4) | static_cast<std::uint64_t>(d);
+  }
+  return true;
+}
+
+class Parser {
+ public:
+  Parser(const std::string& text, Replay& out, std::string& error) : text_(text), r_(out), error_(error) {}
+
+  bool run() {
+    if (text_.size() > replay_max_file_bytes) return fail_at(0, "file too large");
+    std::vector<std::string_view> w;
+    if (!next(w) || w.size() != 2 || w[0] != "tamaruke-replay") return fail("not a replay file");
+    int version = 0;
+    if (!number(w[1], version) || version != replay_format_version)
+      return fail("unknown replay format version " + std::string(w[1]));
+    if (!next(w) || w.size() != 2 || w[0] != "game") return fail("expected: game VERSION");
+    if (w[1].size() > 32) return fail("game version too long");
+    r_.game = std::string(w[1]);
+    if (!next(w) || w.size() < 2 || w[0] != "start") return fail("expected: start session | start stage N");
+    if (w[1] == "session" && w.size() == 2) {
+      r_.stage = 0;
+    } else if (w[1] == "stage" && w.size() == 3 && number(w[2], r_.stage) && r_.stage >= 1 &&
+               r_.stage <= replay_max_stage) {
+    } else {
+      return fail("expected: start session | start stage 1.." + std::to_string(replay_max_stage));
+    }
+    if (!next(w) || w.size() != 2 || w[0] != "seed" || !number(w[1], r_.seed)) return fail("expected: seed N");
+    if (!next(w) || w.size() != 2 || w[0] != "check-every" || !number(w[1], r_.check_every) ||
+        r_.check_every < 1 || r_.check_every > replay_max_check_every)
+      return fail("expected: check-every 1.." + std::to_string(replay_max_check_every));
+    int passes = 0;
+    if (!next(w) || w.size() != 2 || w[0] != "passes" || !number(w[1], passes) || passes < 1 ||
+        passes > replay_max_passes)
+      return fail("expected: passes 1.." + std::to_string(replay_max_passes));
+    for (int i = 0; i < record_lines; ++i) {
+      if (!next(w) || w.size() != 3 || w[0] != "records" || w[1] != record_names[i])
+        return fail(std::string("expected: records ") + record_names[i] + " DIGITS");
+      if (static_cast<int>(w[2].size()) != record_digits(i))
+        return fail("expected " + std::to_string(record_digits(i)) + " digits");
+      int* a = record_array(r_.records, i);
+      for (int k = 0; k < record_digits(i); ++k) {
+        const char c = w[2][static_cast<size_t>(k)];
+        if (c < '0' || c > '9') return fail("not a digit in records");
+        a[k] = c - '0';
+      }
+    }
+    r_.inputs.reserve(static_cast<size_t>(passes));
+    const long long max_clock = static_cast<long long>(passes) * replay_max_clock_reads_per_pass;
+    long long clock_now = 0;
+    bool ended = false;
+    while (next(w)) {
+      if (w[0] == "end" && w.size() == 1) {
+        ended = true;
+        break;
+      }
+      if (w[0] == "input") {
+        int count = 0, mask = 0;
+        if (w.size() != 3 || !number(w[1], count) || count < 1 || !number(w[2], mask, true) || mask < 0 ||
+            mask > replay_max_input)
+          return fail("expected: input COUNT MASK (mask 0..0x1ff)");
+        if (count > passes - r_.passes()) return fail("more input than the " + std::to_string(passes) + " passes");
+        r_.inputs.insert(r_.inputs.end(), static_cast<size_t>(count), mask);
+      } else if (w[0] == "clock") {
+        if (w.size() < 2) return fail("expected: clock DELTA...");
+        for (size_t i = 1; i < w.size(); ++i) {
+          std::string_view t = w[i];
+          long long delta = 0, repeat = 1;
+          if (const size_t star = t.find('*'); star != std::string_view::npos) {
+            if (!number(t.substr(star + 1), repeat) || repeat < 1) return fail("bad clock repeat");
+            t = t.substr(0, star);
+          }
+          if (!number(t, delta)) return fail("bad clock reading");
+          if (repeat > max_clock - static_cast<long long>(r_.clock.size()))
+            return fail("more clock readings than the passes allow");
+          for (long long k = 0; k < repeat; ++k) {
+            clock_now += delta;
+            if (clock_now < std::numeric_limits<int>::min() || clock_now > std::numeric_limits<int>::max())
+              return fail("clock reading out of range");
+            r_.clock.push_back(static_cast<int>(clock_now));
+          }
+        }
+      } else if (w[0] == "check") {
+        ReplayCheck c;
+        if (w.size() != 3 || !number(w[1], c.pass) || c.pass < 1 || c.pass > passes || !hash16(w[2], c.hash))
+          return fail("expected: check PASS HASH (16 hex digits)");
+        if (!r_.checks.empty() && c.pass <= r_.checks.back().pass) return fail("checks out of order");
+        r_.checks.push_back(c);
+      } else {
+        return fail("unknown line");
+      }
+    }
+    if (!error_.empty()) return false;
+    if (!ended) return fail_at(line_no_, "file ends early (no end line)");
+    if (next(w)) return fail("text after the end line");
+    if (!error_.empty()) return false;
+    if (r_.passes() != passes)
+      return fail_at(line_no_, "input for " + std::to_string(r_.passes()) + " of " + std::to_string(passes) +
+                                   " passes");
+    return true;
+  }
+
+ private:
+  // The next non-blank line, split; false at the end of the text or on a bad line.
+  bool next(std::vector<std::string_view>& w) {
+    while (pos_ < text_.size()) {
+      size_t end = text_.find('\n', pos_);
+      if (end == std::string::npos) end = text_.size();
+      std::string_view line(text_.data() + pos_, end - pos_);
+      pos_ = end + 1;
+      ++line_no_;
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (line.size() > replay_max_line) return fail("line too long");
+      for (char c : line)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E)
+          return fail("unexpected character");
+      w = words(line);
+      if (!w.empty()) return true;
+    }
+    return false;
+  }
+  bool fail(const std::string& why) { return fail_at(line_no_, why); }
+  bool fail_at(int line, const std::string& why) {
+    if (error_.empty()) error_ = line > 0 ? "line " + std::to_string(line) + ": " + why : why;
+    return false;
+  }
+
+  const std::string& text_;
+  Replay& r_;
+  std::string& error_;
+  size_t pos_ = 0;
+  int line_no_ = 0;
+};
+
+}  // namespace
+
+std::uint64_t state_hash(const GameState& g) {
+  const auto* p = reinterpret_cast<const unsigned char*>(&g);
+  std::uint64_t h = 14695981039346656037ull;
+  for (size_t i = 0; i < sizeof(GameState); ++i) {
+    h ^= p[i];
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+std::string format_replay(const Replay& r) {
+  std::string out;
+  char buf[64];
+  out += "tamaruke-replay " + std::to_string(replay_format_version) + "\n";
+  out += "game " + r.game + "\n";
+  out += r.stage > 0 ? "start stage " + std::to_string(r.stage) + "\n" : std::string("start session\n");
+  out += "seed " + std::to_string(r.seed) + "\n";
+  out += "check-every " + std::to_string(r.check_every) + "\n";
+  out += "passes " + std::to_string(r.passes()) + "\n";
+  for (int i = 0; i < record_lines; ++i) {
+    out += std::string("records ") + record_names[i] + " ";
+    const int* a = record_array(r.records, i);
+    for (int k = 0; k < record_digits(i); ++k) out += static_cast<char>('0' + (a[k] < 0 ? 0 : a[k] > 9 ? 9 : a[k]));
+    out += "\n";
+  }
+  for (size_t i = 0; i < r.inputs.size();) {
+    size_t j = i;
+    while (j < r.inputs.size() && r.inputs[j] == r.inputs[i]) ++j;
+    std::snprintf(buf, sizeof buf, "input %zu 0x%02x\n", j - i, static_cast<unsigned>(r.inputs[i]));
+    out += buf;
+    i = j;
+  }
+  long long prev = 0;
+  int on_line = 0;
+  for (size_t i = 0; i < r.clock.size();) {
+    const long long delta = static_cast<long long>(r.clock[i]) - prev;
+    size_t j = i + 1;
+    long long p = r.clock[i];
+    while (j < r.clock.size() && static_cast<long long>(r.clock[j]) - p == delta) p = r.clock[j++];
+    out += on_line == 0 ? "clock" : "";
+    out += " " + std::to_string(delta);
+    if (j - i > 1) out += "*" + std::to_string(j - i);
+    if (++on_line == clock_tokens_per_line) {
+      out += "\n";
+      on_line = 0;
+    }
+    prev = p;
+    i = j;
+  }
+  if (on_line) out += "\n";
+  for (const ReplayCheck& c : r.checks) {
+    std::snprintf(buf, sizeof buf, "check %d %016llx\n", c.pass, static_cast<unsigned long long>(c.hash));
+    out += buf;
+  }
+  out += "end\n";
+  return out;
+}
+
+bool parse_replay(const std::string& text, Replay& out, std::string& error) {
+  out = Replay{};
+  error.clear();
+  return Parser(text, out, error).run();
+}
+
+bool load_replay(const std::string& file, Replay& out, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = file + ": cannot read";
+    return false;
+  }
+  std::string text;
+  char chunk[65536];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (text.size() > replay_max_file_bytes) {
+      error = file + ": file too large";
+      return false;
+    }
+  }
+  if (!parse_replay(text, out, error)) {
+    error = file + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+bool save_replay(const std::string& file, const Replay& r, std::string& error) {
+  const std::string text = format_replay(r);
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  if (f) ok = (std::fclose(f) == 0) && ok;
+  if (!ok) error = file + ": cannot write";
+  return ok;
+}
+
+}  // namespace tamaruke
