@@ -22,6 +22,8 @@ namespace tamaruke {
 namespace {
 
 using test::file_exists;
+using test::run_sim_binary;
+using test::SimRun;
 using test::MapBuilder;
 using test::read_file;
 using test::TempDir;
@@ -353,22 +355,7 @@ TEST(ReplayRun, PlaybackTakesRecordsFromTheFileAndWritesNone) {
 }
 
 // The runner as a program.
-struct SimRun {
-  int status;
-  std::string out;
-};
-
-SimRun sim(const std::string& args) {
-  const std::string cmd = std::string(TAMARUKE_SIM) + " " + args + " 2>&1";
-  SimRun r{0, ""};
-  std::FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int raw = ::pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
-}
+SimRun sim(const std::string& args) { return run_sim_binary(args); }
 
 TEST(ReplaySim, RecordsAndReplaysWithOneJsonLine) {
   TempDir dir;

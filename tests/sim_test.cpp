@@ -15,6 +15,8 @@ namespace tamaruke {
 namespace {
 
 using test::MapBuilder;
+using test::run_sim_binary;
+using test::SimRun;
 using test::read_file;
 using test::TempDir;
 using test::write_file;
@@ -103,24 +105,6 @@ TEST(FieldRegistry, EveryNameIsUniqueAndInsideTheState) {
     EXPECT_LE(f.offset + count * element, sizeof(GameState)) << f.name;
   }
   EXPECT_GT(reg.fields().size(), 200u);
-}
-
-// The runner as a program: its output and exit status.
-struct SimRun {
-  int status;
-  std::string out;
-};
-
-SimRun run_sim_binary(const std::string& args) {
-  const std::string cmd = std::string(TAMARUKE_SIM) + " " + args + " 2>&1";
-  SimRun r{0, ""};
-  std::FILE* p = ::popen(cmd.c_str(), "r");
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int raw = ::pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
 }
 
 TEST(SimBinary, SelectScreenToLoadedStageThroughAnInputScript) {

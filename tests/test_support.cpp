@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -115,6 +116,19 @@ std::vector<int> CallLog::tiles(const std::string& sheet) {
     if (at != std::string::npos) out.push_back(std::stoi(line.substr(at + fragment.size())));
   }
   return out;
+}
+
+SimRun run_sim_binary(const std::string& args) {
+  const std::string cmd = std::string(TAMARUKE_SIM) + " " + args + " 2>&1";
+  SimRun r{0, ""};
+  std::FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return {-1, ""};
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int raw = ::pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
 }
 
 Game::Game(std::vector<int> input, int log_pass, std::FILE* log, unsigned long long seed) {

@@ -84,6 +84,13 @@ struct Game {
   GameState& g() { return *state; }
 };
 
+// tamaruke-sim as a program: its exit status and everything it printed.
+struct SimRun {
+  int status;
+  std::string out;
+};
+SimRun run_sim_binary(const std::string& args);
+
 // A started game whose platform logs every call: tests call passes directly
 // on it between begin_pass(pass) calls, and read what was drawn and played.
 struct LoggedGame {
