@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "shell/angles.h"
 #include "effects/effects.h"
 
 namespace tamaruke {
@@ -10,7 +11,6 @@ namespace {
 // exact one: the last bits decide where a truncated point lands.
 constexpr double float_pi = 3.1415927410125732;
 static_assert(float_pi == static_cast<double>(3.14159265358979323846f));
-constexpr double pi = 3.14159265358979323846;
 
 constexpr char picture_file[] = "mawaru.jpg";
 
@@ -180,7 +180,7 @@ void world_rotation_pass(GameState& g, Platform& pf) {
       fx.turn_angle = 180;
       fx.turn_phase = 3;
     }
-    pf.draw_image_rotated(320, 240, 320, 240, 1.0, fx.turn_angle * pi / 180.0, fx.turn_image, 1, 0);
+    pf.draw_image_rotated(320, 240, 320, 240, 1.0, radians(fx.turn_angle), fx.turn_image, 1, 0);
   }
   if (fx.turn_phase == 3) {
     turn_world(g);

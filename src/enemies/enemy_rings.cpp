@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "shell/angles.h"
 #include "effects/effects.h"
 #include "enemies/enemy_steps.h"
 #include "projectiles/projectiles.h"
@@ -9,10 +10,8 @@ namespace tamaruke {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr int moving_points = 18;
 
-double radians(double degrees) { return degrees * pi / 180.0; }
 
 bool valid_slot(int s) { return s >= 0 && s < enemy_slots; }
 
@@ -80,19 +79,16 @@ void turn_ring(GameState& g, int s, int ring) {
     e.ring_cy[s] = e.enemy_y[s] + 16;
   }
 
-  const double a = radians(ring == 3 ? 1.0 : turn_degrees(ring));
-  const double c = std::cos(a);
-  const double sn = std::sin(a);
+  const Turn turn{radians(ring == 3 ? 1.0 : turn_degrees(ring))};
   for (int i = 0; i < moving_points; ++i) {
     const double x = e.ring_dx[s][i];
     const double y = e.ring_dy[s][i];
     if (ring == 3) {
       // A mirror, not a turn: each point flips between two places.
-      e.ring_dx[s][i] = c * x + sn * y;
-      e.ring_dy[s][i] = sn * x - c * y;
+      e.ring_dx[s][i] = turn.cs * x + turn.sn * y;
+      e.ring_dy[s][i] = turn.sn * x - turn.cs * y;
     } else {
-      e.ring_dx[s][i] = c * x - sn * y;
-      e.ring_dy[s][i] = sn * x + c * y;
+      turn.apply(e.ring_dx[s][i], e.ring_dy[s][i]);
     }
     e.ring_px[s][i] = e.ring_cx[s] + e.ring_dx[s][i];
     e.ring_py[s][i] = e.ring_cy[s] + e.ring_dy[s][i];
@@ -165,15 +161,13 @@ void init_ring(GameState& g, int s, int code) {
   // Ring 6 leaves a gap (18 points 15 degrees apart); rings 7..9 stack three
   // points on each of six spokes.
   const double step = ring < 6 ? 20.0 : (ring == 6 ? 15.0 : 60.0);
-  const double c = std::cos(radians(step));
-  const double sn = std::sin(radians(step));
+  const Turn turn{radians(step)};
   e.ring_dx[s][0] = r;
   e.ring_dy[s][0] = r;
   for (int k = 0; k < 18; ++k) {
-    const double x = e.ring_dx[s][k];
-    const double y = e.ring_dy[s][k];
-    e.ring_dx[s][k + 1] = c * x - sn * y;
-    e.ring_dy[s][k + 1] = sn * x + c * y;
+    e.ring_dx[s][k + 1] = e.ring_dx[s][k];
+    e.ring_dy[s][k + 1] = e.ring_dy[s][k];
+    turn.apply(e.ring_dx[s][k + 1], e.ring_dy[s][k + 1]);
   }
 }
 

@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "shell/angles.h"
 #include "gimmicks/gimmicks.h"
 #include "shell/draw.h"
 
@@ -7,17 +6,12 @@ namespace tamaruke {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr int fire_bar_points = 15;
 constexpr int turnstile_points = 8;
 
 // Turns one point's offset about the pivot; positive degrees turn clockwise on screen.
 void turn(GimmickState& gm, int s, int k, double degrees) {
-  const double a = degrees * pi / 180.0;
-  const double cs = std::cos(a), sn = std::sin(a);
-  const double dx = gm.bar_dx[s][k], dy = gm.bar_dy[s][k];
-  gm.bar_dx[s][k] = dx * cs - dy * sn;
-  gm.bar_dy[s][k] = dx * sn + dy * cs;
+  Turn(radians(degrees)).apply(gm.bar_dx[s][k], gm.bar_dy[s][k]);
 }
 
 void place(GimmickState& gm, int s, int k) {

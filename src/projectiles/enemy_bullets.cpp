@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "shell/angles.h"
 #include "effects/effects.h"
 #include "projectiles/projectiles.h"
 #include "shell/draw.h"
@@ -9,7 +10,6 @@ namespace tamaruke {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 constexpr int dissolved = 777;
 
 bool flies_along_velocity(int kind) { return kind == 1 || kind == 7 || kind == 8 || kind == 9 || kind == 11; }
@@ -75,7 +75,7 @@ void draw_bullet(GameState& g, Platform& pf, int i) {
       break;
     case 11:
       draw_tile_rotated(pf, g, Sheet::hoka, 248 + pr.bullet_anim[i], x + 8, y + 8, 8, 8,
-                        pr.bullet_spin * pi / 180.0);
+                        radians(pr.bullet_spin));
       return;
     case dissolved:
       tile = 8 + g.shell.anim_phase2;

@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "shell/angles.h"
 #include "records/records.h"
 #include "render/render.h"
 #include "stage/stage.h"
@@ -8,17 +7,14 @@ namespace tamaruke {
 
 namespace {
 
-constexpr double pi = 3.14159265358979323846;
 
 // Lays n points of a bar slot on the diagonal down-right of the pivot, d
 // pixels apart on each axis, then turns them by `degrees`.
 void set_bar_points(GimmickState& gm, int s, int n, int d, double degrees, int column, int row) {
-  const double a = degrees * pi / 180.0;
-  const double cs = std::cos(a), sn = std::sin(a);
+  const Turn turn(radians(degrees));
   for (int i = 0; i < n; ++i) {
-    const double dx = d * i, dy = d * i;
-    gm.bar_dx[s][i] = dx * cs - dy * sn;
-    gm.bar_dy[s][i] = dy * cs + dx * sn;
+    gm.bar_dx[s][i] = gm.bar_dy[s][i] = d * i;
+    turn.apply(gm.bar_dx[s][i], gm.bar_dy[s][i]);
     gm.bar_rx[s][i] = gm.bar_dx[s][i];
     gm.bar_ry[s][i] = gm.bar_dy[s][i];
   }
