@@ -1,0 +1,78 @@
+"""Small kit for writing stage maps as code.
+
+A stage is 120 rows x 600 columns of map codes; the game reads it as text,
+one symbol per 8x8 cell, each row ended by a line end. Stage scripts build a
+Stage, paint it with the helpers below and call write().
+"""
+
+SYMBOLS = "0123456789:abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`{|}~!#$%&"
+ROWS, COLS = 120, 600
+
+# Codes that stage scripts use by name.
+EMPTY, GROUND, PANEL, BREAKABLE, SPRING, ONE_WAY, LIFT_DROPPER = 0, 1, 2, 3, 4, 5, 6
+COIN, EXTRA_LIFE, TOKEN, RAPID_FIRE = 18, 64, 65, 66
+GATE, PLAYER_START, GOAL = 24, 25, 26
+
+
+def symbol(code):
+    if not 0 <= code < len(SYMBOLS):
+        raise ValueError(f"no symbol for map code {code}")
+    return SYMBOLS[code]
+
+
+def code_of(ch):
+    i = SYMBOLS.find(ch)
+    return i if i >= 0 else 0
+
+
+class Stage:
+    def __init__(self):
+        self.cells = [[0] * COLS for _ in range(ROWS)]
+
+    def inside(self, col, row):
+        return 0 <= col < COLS and 0 <= row < ROWS
+
+    def put(self, col, row, code):
+        if not self.inside(col, row):
+            raise IndexError(f"cell ({col}, {row}) is outside the stage")
+        symbol(code)
+        self.cells[row][col] = code
+
+    def get(self, col, row):
+        return self.cells[row][col] if self.inside(col, row) else 0
+
+    def fill(self, col0, row0, col1, row1, code):
+        """Fills the inclusive rectangle col0..col1 x row0..row1."""
+        for r in range(min(row0, row1), max(row0, row1) + 1):
+            for c in range(min(col0, col1), max(col0, col1) + 1):
+                self.put(c, r, code)
+
+    def ground(self, col0, col1, top, bottom=ROWS - 1, code=GROUND):
+        """Solid ground from row `top` down to `bottom` over col0..col1."""
+        self.fill(col0, top, col1, bottom, code)
+
+    def row_of(self, col0, col1, row, code):
+        self.fill(col0, row, col1, row, code)
+
+    def count(self, code):
+        return sum(r.count(code) for r in self.cells)
+
+    def codes_used(self):
+        return {c for r in self.cells for c in r if c}
+
+    def text(self):
+        return "".join("".join(SYMBOLS[c] for c in r) + "\n" for r in self.cells)
+
+    def write(self, path):
+        with open(path, "w", newline="\n") as f:
+            f.write(self.text())
+
+    @staticmethod
+    def read(path):
+        s = Stage()
+        with open(path) as f:
+            lines = f.read().split("\n")
+        for r in range(min(ROWS, len(lines))):
+            for c, ch in enumerate(lines[r][:COLS]):
+                s.cells[r][c] = code_of(ch)
+        return s
