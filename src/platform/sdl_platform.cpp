@@ -170,6 +170,17 @@ class SdlPlatform final : public Platform {
   void apply_icon();
   void apply_scale();
   void toggle_fullscreen();
+  void settle_window_size() {
+    settings_dirty_ = false;
+    if (!window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w < min_window_side || h < min_window_side) return;
+    if (w == settings_.window_width && h == settings_.window_height) return;
+    settings_.window_width = w;
+    settings_.window_height = h;
+    report_settings();
+  }
   void report_settings() {
     settings_dirty_ = false;
     if (changed_) changed_(settings_);
@@ -328,22 +339,16 @@ int SdlPlatform::pump_messages() {
       // A key pressed and released between two frames still counts for one frame.
       tapped_ |= scancode_bit(sc);
     }
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && window_ &&
-        !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
-      int w = 0, h = 0;
-      SDL_GetWindowSize(window_, &w, &h);
-      if (w >= min_window_side && h >= min_window_side &&
-          (w != settings_.window_width || h != settings_.window_height)) {
-        settings_.window_width = w;
-        settings_.window_height = h;
-        settings_dirty_ = true;
-        settings_changed_at_ = SDL_GetTicks64();
-      }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      // Going fullscreen and back sends sizes too, possibly after the
+      // switch: the window's own size is read once things have settled.
+      settings_dirty_ = true;
+      settings_changed_at_ = SDL_GetTicks64();
     }
     pads_.handle_event(e);
   }
   // A window being dragged to size sends a stream of sizes: keep the last.
-  if (settings_dirty_ && SDL_GetTicks64() - settings_changed_at_ > 500) report_settings();
+  if (settings_dirty_ && SDL_GetTicks64() - settings_changed_at_ > 500) settle_window_size();
   if (exit_after_ > 0 && passes_ >= exit_after_) closed_ = true;
   return closed_ ? -1 : 0;
 }
@@ -395,7 +400,7 @@ void SdlPlatform::destroy_window() {
 void SdlPlatform::platform_shutdown() {
   sounds_.close();
   if (!started_) return;
-  if (settings_dirty_) report_settings();
+  if (settings_dirty_) settle_window_size();
   if (!pass_log_file_.empty()) {
     if (std::FILE* f = std::fopen(pass_log_file_.c_str(), "w")) {
       for (std::int64_t t : pass_log_) std::fprintf(f, "%lld\n", static_cast<long long>(t));
