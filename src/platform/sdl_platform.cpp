@@ -230,6 +230,11 @@ int SdlPlatform::platform_init() {
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   // Pixel art: every texture made from here on scales without smoothing.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // Should the software renderer be used (no GPU, or SDL_RENDER_DRIVER=software),
+  // it shows its picture straight through the window system, not through
+  // OpenGL on a software rasteriser, which would cost a third of a core and
+  // some 80 MB. Only a default: the environment still decides.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 
   bool fullscreen = !windowed_;
   if (has_settings_) fullscreen = settings_.fullscreen;
