@@ -113,7 +113,7 @@ Image tiny() {
   constexpr int size = 16, radius = 3;
   Image img = backdrop(size, radius, 0);
   Canvas c(img, 0, 0, size, size);
-  c.stamp(0, 0,
+  c.stamp(1, 0,
           {
               "................",
               "..k.......k.....",
