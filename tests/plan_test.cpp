@@ -82,9 +82,19 @@ TEST(Planner, ClearsATinyStageWithATokenBehindAGapAndAnEnemy) {
   EXPECT_EQ(r.replay.check_every, 60);
 
   auto end = std::make_unique<GameState>();
-  EXPECT_EQ(test::check_replay_row(played_row(r, 2), ".", end.get()), "");
+  const ReplayRow row = played_row(r, 2);
+  EXPECT_EQ(test::check_replay_row(row, ".", end.get()), "");
   EXPECT_EQ(end->player.player_state, player_goal);
   EXPECT_EQ(end->shell.scene, scene_select) << "the replay runs on to the select screen";
+
+  // A proof whose run goes another way is caught at the first state check
+  // after the change, and the message says which one.
+  Replay changed = r.replay;
+  changed.inputs[70] ^= 0x04;
+  std::string error;
+  ASSERT_TRUE(save_replay("found.replay", changed, error)) << error;
+  EXPECT_NE(test::check_replay_row(row, ".").find("found: out of step at pass 120"), std::string::npos)
+      << test::check_replay_row(row, ".");
 }
 
 TEST(Planner, FollowsItsRouteBeforeTheGoal) {

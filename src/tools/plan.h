@@ -33,7 +33,7 @@ struct PlanOptions {
   std::string out_file;
   bool verbose = false;
   int beam = 12;                  // nodes kept per step while progress is steady
-  int max_beam = 48;              // widened up to this while progress stalls
+  int max_beam = 32;              // widened up to this while progress stalls
 };
 
 bool parse_plan_args(int argc, const char* const* argv, PlanOptions& out, std::string& error);
