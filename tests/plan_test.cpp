@@ -97,6 +97,20 @@ TEST(Planner, ClearsATinyStageWithATokenBehindAGapAndAnEnemy) {
       << test::check_replay_row(row, ".");
 }
 
+TEST(Planner, WaitsForTheScreenOnTheScrollingStage) {
+  // Stage 13 scrolls by itself and holds the player inside the screen: the
+  // far side of the pit only comes within reach once the screen has moved.
+  TempDir dir;
+  MapBuilder m = flat_stage();
+  m.fill(100, 76, 119, 84, '0');
+  m.put(99, 90, goal);
+  m.write(13);
+  const PlanResult r = plan_stage(tiny_options(13), nullptr);
+  ASSERT_TRUE(r.cleared) << r.failure;
+  EXPECT_GT(r.goal_pass, 100) << "the goal lies beyond the first screen";
+  EXPECT_EQ(test::check_replay_row(played_row(r, 13), ".", nullptr), "");
+}
+
 TEST(Planner, FollowsItsRouteBeforeTheGoal) {
   TempDir dir;
   MapBuilder m;

@@ -329,7 +329,22 @@ class Planner {
   }
   bool lost(const GameState& g) const {
     if (g.player.life < 1 || g.shell.scene != scene_play) return true;
-    return g.shell.exit_timer > 0 && !finished(g);
+    return (g.shell.exit_timer > 0 || falling_out(g)) && !finished(g);
+  }
+  // A falling player with no floor below within steering reach will leave
+  // the world: pruned at once, before a beam full of such runs goes down
+  // together. A floor is a map cell with free space above it, or anything
+  // solid that moves.
+  static bool falling_out(const GameState& g) {
+    const PlayerState& p = g.player;
+    if (p.player_state != player_falling) return false;
+    const StageGrids& gr = g.grids;
+    for (int r = std::max(1, p.player_row + 6); r < grid_rows; ++r)
+      for (int c = std::max(0, p.player_col - 12); c <= std::min(grid_cols - 1, p.player_col + 15); ++c)
+        if ((gr.map_codes.cell[r][c] && !gr.map_codes.cell[r - 1][c]) || gr.body_marks.cell[r][c] ||
+            gr.machine_solid_marks.cell[r][c] || gr.platform_solid_marks.cell[r][c])
+          return false;
+    return true;
   }
   // Fields are kept per target set and per side of the world turn, which
   // turns the map itself.
@@ -498,6 +513,35 @@ PlanResult Planner::run() {
     if (a.score != b.score) return a.score > b.score;
     return a.trace < b.trace;  // equal scores: the order stays the same run to run
   };
+  // Keeps the best `keep` nodes, best first, but a third of the places go to
+  // the best runs standing on something: runs in mid-air score well while
+  // nothing tells yet that they are headed for a pit or, on a scrolling
+  // stage, for a jump the screen edge will not let them finish.
+  const auto cut = [&](std::vector<Node>& nodes, size_t keep) {
+    std::sort(nodes.begin(), nodes.end(), better);
+    if (nodes.size() <= keep) return;
+    const auto standing = [](const Node& n) {
+      const int st = n.g->player.player_state;
+      return st == player_standing || st == player_riding;
+    };
+    std::vector<Node> kept;
+    std::vector<char> taken(nodes.size(), 0);
+    const size_t quota = keep / 3;
+    for (size_t i = 0; i < nodes.size() && kept.size() < quota; ++i)
+      if (standing(nodes[i])) {
+        taken[i] = 1;
+        kept.push_back(std::move(nodes[i]));
+      }
+    for (size_t i = 0; i < nodes.size() && kept.size() < keep; ++i)
+      if (!taken[i]) {
+        taken[i] = 1;
+        kept.push_back(std::move(nodes[i]));
+      }
+    for (size_t i = 0; i < nodes.size(); ++i)
+      if (!taken[i]) spare.push_back(std::move(nodes[i].g));
+    std::sort(kept.begin(), kept.end(), better);
+    nodes = std::move(kept);
+  };
   while (true) {
     if (elapsed() > o_.time_limit || beam.front().passes + macro_passes > o_.max_passes) break;
     next.clear();
@@ -557,9 +601,7 @@ PlanResult Planner::run() {
       }
       // Bound the snapshots held: past 2 x width children, keep the best width.
       if (next.size() > static_cast<size_t>(width) * 2) {
-        std::sort(next.begin(), next.end(), better);
-        for (size_t i = static_cast<size_t>(width); i < next.size(); ++i) spare.push_back(std::move(next[i].g));
-        next.resize(static_cast<size_t>(width));
+        cut(next, static_cast<size_t>(width));
         // The survivors' keys are forgotten: a later duplicate merely
         // competes on score in the final cut.
         by_key.clear();
@@ -568,9 +610,7 @@ PlanResult Planner::run() {
     for (Node& n : beam) spare.push_back(std::move(n.g));
     beam.clear();
     if (next.empty()) break;
-    std::sort(next.begin(), next.end(), better);
-    for (size_t i = static_cast<size_t>(width); i < next.size(); ++i) spare.push_back(std::move(next[i].g));
-    if (next.size() > static_cast<size_t>(width)) next.resize(static_cast<size_t>(width));
+    cut(next, static_cast<size_t>(width));
     std::swap(beam, next);
 
     const Node& best = beam.front();
