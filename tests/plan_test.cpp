@@ -111,6 +111,36 @@ TEST(Planner, WaitsForTheScreenOnTheScrollingStage) {
   EXPECT_EQ(test::check_replay_row(played_row(r, 13), ".", nullptr), "");
 }
 
+TEST(Planner, DefeatsTheBossOfABossStage) {
+  // On stage 7 code 26 is the boss, and the fight ends the stage.
+  TempDir dir;
+  MapBuilder m = flat_stage();
+  m.put(80, 40, goal);
+  m.write(7);
+  const PlanResult r = plan_stage(tiny_options(7), nullptr);
+  ASSERT_TRUE(r.cleared) << r.failure;
+  auto end = std::make_unique<GameState>();
+  EXPECT_EQ(test::check_replay_row(played_row(r, 7), ".", end.get()), "");
+  EXPECT_LT(end->boss.boss_hp, 1);
+  EXPECT_EQ(end->shell.boss_defeated, 1);
+  EXPECT_GT(end->player.life, 0);
+}
+
+TEST(Planner, SaysWhenEveryRunIsLost) {
+  // No floor anywhere: the player falls out of the world whatever it does.
+  TempDir dir;
+  MapBuilder m;
+  m.put(50, 10, start);
+  m.put(40, 30, goal);
+  m.write(5);
+  PlanOptions o = tiny_options(5);
+  o.beam = o.max_beam = 4;
+  const PlanResult r = plan_stage(o, nullptr);
+  EXPECT_FALSE(r.cleared);
+  EXPECT_NE(r.failure.find("every run was lost after pass"), std::string::npos) << r.failure;
+  EXPECT_NE(r.failure.find("on the way to goal at col"), std::string::npos) << r.failure;
+}
+
 TEST(Planner, FollowsItsRouteBeforeTheGoal) {
   TempDir dir;
   MapBuilder m;

@@ -607,9 +607,17 @@ PlanResult Planner::run() {
         by_key.clear();
       }
     }
+    if (next.empty()) {
+      const Node& best = beam.front();
+      res.failure = "every run was lost after pass " + std::to_string(best.passes) +
+                    " (fell, died or touched the goal too early) on the way to " + objective_text(best) +
+                    "; the best run stood at col " + std::to_string(best.g->player.player_col) + " row " +
+                    std::to_string(best.g->player.player_row);
+      beam.clear();
+      break;
+    }
     for (Node& n : beam) spare.push_back(std::move(n.g));
     beam.clear();
-    if (next.empty()) break;
     cut(next, static_cast<size_t>(width));
     std::swap(beam, next);
 
@@ -650,9 +658,7 @@ PlanResult Planner::run() {
   say("search over: %lld macros, %d snapshots held at most", res.nodes, allocated + 1);
 
   if (!finisher) {
-    if (beam.empty()) {
-      res.failure = "every run was lost (fell, died or touched the goal early)";
-    } else {
+    if (!beam.empty()) {
       const Node& best = beam.front();
       res.failure = "could not reach " + objective_text(best) + "; the best run stood at col " +
                     std::to_string(best.g->player.player_col) + " row " + std::to_string(best.g->player.player_row) +
