@@ -210,6 +210,15 @@ TEST(Planner, RejectsBadRoutesAndOptions) {
   EXPECT_EQ(o.max_passes, 900);
   const char* bad_stage[] = {"tamaruke-plan", "--stage", "16"};
   EXPECT_FALSE(parse_plan_args(3, bad_stage, o, error));
+  {
+    TempDir dir;
+    PlanOptions missing = tiny_options(9);
+    const PlanResult r = plan_stage(missing, nullptr);
+    EXPECT_TRUE(r.bad_input);
+    EXPECT_EQ(r.failure, "no map moji8.txt in .");
+    missing.route_file = "nowhere.txt";
+    EXPECT_EQ(plan_stage(missing, nullptr).failure, "cannot read route file nowhere.txt");
+  }
   const char* unknown[] = {"tamaruke-plan", "--fast"};
   EXPECT_FALSE(parse_plan_args(2, unknown, o, error));
   EXPECT_EQ(error, "unknown option --fast");

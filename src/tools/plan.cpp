@@ -730,6 +730,7 @@ PlanResult plan_stage(const PlanOptions& o, std::FILE* log) {
     std::ifstream in(o.route_file);
     if (!in) {
       res.failure = "cannot read route file " + o.route_file;
+      res.bad_input = true;
       return res;
     }
     std::stringstream ss;
@@ -737,16 +738,19 @@ PlanResult plan_stage(const PlanOptions& o, std::FILE* log) {
     std::string error;
     if (!parse_route(ss.str(), route, error)) {
       res.failure = o.route_file + ": " + error;
+      res.bad_input = true;
       return res;
     }
   }
   WorkDir work(o.dir);
   if (!work.ok) {
     res.failure = "cannot enter directory " + o.dir;
+    res.bad_input = true;
     return res;
   }
   if (!std::ifstream(map_file_name(o.stage))) {
     res.failure = "no map " + map_file_name(o.stage) + " in " + o.dir;
+    res.bad_input = true;
     return res;
   }
   Planner planner(o, log, std::move(route));
@@ -757,7 +761,7 @@ int run_plan(const PlanOptions& o) {
   const PlanResult r = plan_stage(o, stderr);
   if (!r.cleared) {
     std::fprintf(stderr, "tamaruke-plan: stage %d: %s\n", o.stage, r.failure.c_str());
-    return 1;
+    return r.bad_input ? 2 : 1;
   }
   if (!o.out_file.empty()) {
     std::string error;

@@ -40,6 +40,7 @@ bool parse_plan_args(int argc, const char* const* argv, PlanOptions& out, std::s
 
 struct PlanResult {
   bool cleared = false;
+  bool bad_input = false;  // no map, unreadable or malformed route, no directory
   std::string failure;  // the objective not reached and where the best run stood
   Replay replay;        // the clearing run, recorded through the normal recording path
   int goal_pass = 0;    // pass that touched the goal or defeated the boss
