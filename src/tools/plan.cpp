@@ -15,6 +15,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/file_places.h"
 #include "platform/headless_platform.h"
 #include "records/records.h"
 #include "replay/replay_platform.h"
@@ -748,6 +749,9 @@ PlanResult plan_stage(const PlanOptions& o, std::FILE* log) {
     res.bad_input = true;
     return res;
   }
+  // The directory holds the maps and would take the files the game writes,
+  // as it does for the runner's --dir.
+  configure_file_places("", "");
   if (!std::ifstream(map_file_name(o.stage))) {
     res.failure = "no map " + map_file_name(o.stage) + " in " + o.dir;
     res.bad_input = true;
