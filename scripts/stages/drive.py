@@ -21,7 +21,7 @@ import tempfile
 
 RIGHT, LEFT, JUMP, FIRE = 0x04, 0x02, 0x10, 0x20
 FIELDS = ("player_x,player_y,player_state,life,tokens,world_turned,goal_x,goal_y,scene,boss_hp,"
-          "gadget_x[0],gadget_x[1],autoscroll_x")
+          "gadget_x[0],gadget_x[1],autoscroll_x,kills")
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..")
