@@ -63,7 +63,7 @@ def build():
     for bc in (6, 7, 8, 9, 10, 11):
         first.put(*cell(bc, 15, 2, 0), COIN)
     first.put(*cell(14, 16, 1, -1), 28)
-    first.put(*cell(20, 12, 1, -3), TOKEN)    # on the high panels: cross them fast
+    first.put(*cell(20, 13, 1, -3), TOKEN)    # on the high panels: cross them fast
     first.put(*cell(25, 14, 0, 0), 45)        # fast wanderer
     first.put(*cell(29, 14, 1, -3), TOKEN)
     first.put(*cell(38, 16, 1, -1), 67)       # rolling turret, never falls
