@@ -179,8 +179,10 @@ std::string check_replay_row(const ReplayRow& row, const std::string& replay_dir
   return problems.str();
 }
 
-SimRun run_sim_binary(const std::string& args) {
-  const std::string cmd = std::string(TAMARUKE_SIM) + " " + args + " 2>&1";
+SimRun run_sim_binary(const std::string& args) { return run_program(std::string(TAMARUKE_SIM) + " " + args); }
+
+SimRun run_program(const std::string& command) {
+  const std::string cmd = command + " 2>&1";
   SimRun r{0, ""};
   std::FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return {-1, ""};

@@ -112,6 +112,8 @@ struct SimRun {
   std::string out;
 };
 SimRun run_sim_binary(const std::string& args);
+// Any shell command line, the same way (stderr merged into the output).
+SimRun run_program(const std::string& command);
 
 // A started game whose platform logs every call: tests call passes directly
 // on it between begin_pass(pass) calls, and read what was drawn and played.
