@@ -1,0 +1,90 @@
+"""Stage 15: the bonus stage, the reward for all seventy tokens.
+
+A festival ground under the first stage's sky: two rapid-fire pickups at the
+start, coins wherever the player looks, and a parade of the game's gimmicks
+set up to be played with rather than survived. Nothing here drops into the
+void: every dip has a floor and steps out. In order: a turning platform and a
+rocking pair over a coin dip, a switch block that opens a treasure room and
+turns a frame of turnstiles, a fireball wheel to weave through for coins, a pen
+where an invisible walker roams under a bridge, and a turn block on show by
+the goal. Three tokens lie on the way, just for the fun of it.
+"""
+from kit_stagesC import *
+
+F = 100
+b = Builder()
+b.ground(0, 599, F)
+b.ground(0, 1, 40)
+b.start(6, F)
+b.put(14, F - 1, RAPID_FIRE)
+b.put(18, F - 1, RAPID_FIRE)
+b.coins(24, 40, F - 2)
+b.coin_arc(42, 56, F - 2, height=8)
+b.put(48, F - 12, TOKEN)
+
+# 60-120: a coin dip (it has a floor, and steps out at both ends) under a
+# turning platform and a rocking pair.
+b.clear(62, F, 117, F + 5)
+b.fill(62, F + 3, 63, F + 5, GROUND)        # steps down and back up
+b.fill(116, F + 3, 117, F + 5, GROUND)
+for c in range(66, 114, 3):
+    b.put(c, F + 4, COIN)
+b.put(76, F - 10, TURNING_PLATFORM)          # pivot of a platform turning through the air
+b.put(100, F - 10, ROCKING_PAIR)             # two platforms rocking about one pivot
+b.coin_arc(66, 86, F - 16, height=6)
+b.coin_arc(92, 112, F - 16, height=6)
+b.put(100, F - 20, TOKEN)
+
+# 120-200: the switch. Bump it from below: the gate of toggle blocks opens
+# into the treasure room, the ghost blocks beside it turn solid as a stair,
+# and every turnstile along the road turns a quarter.
+b.put(128, F - 12, MACHINE_21)               # switch block, bumped from below
+b.coins(124, 134, F - 3, step=2)
+b.ground(140, 175, F - 20, F - 12)           # the treasure room: a roof to climb over
+b.fill(140, F - 11, 143, F - 9, GROUND)      # and walls down to door height
+b.fill(172, F - 11, 175, F - 9, GROUND)
+for r in (F - 8, F - 4):
+    b.put(140, r, MACHINE_23)                # doors: solid until switched
+    b.put(172, r, MACHINE_23)
+for r in range(F - 10, F - 1, 3):
+    for c in range(146, 170, 3):
+        b.put(c, r, COIN)
+b.put(158, F - 4, EXTRA_LIFE)
+for c in range(180, 196, 5):
+    b.put(c, F - 4 - (c - 180) // 2, MACHINE_22)   # ghost stair, solid after a switch
+b.put(186, F - 22, TOKEN)
+
+# 200-290: a frame of turnstiles, every arm code once, turning a quarter at
+# each switch. Their arms are ten cells long, so the pivots sit high enough
+# to walk under whichever way the arms point; perches at both ends hold a
+# token and coins.
+for i, code in enumerate(range(54, 62)):
+    c = 206 + 9 * i
+    b.put(c, F - 22, code)
+    b.put(c, F - 28, COIN)
+    b.put(c + 4, F - 3, COIN)
+b.one_way(189, 194, F - 12)                  # a perch just left of the frame
+b.one_way(284, 289, F - 12)
+b.put(286, F - 16, TOKEN)
+b.coins(189, 194, F - 14)
+b.put(262, F - 4, MACHINE_22)               # a ghost block: solid after a switch
+
+# 280-330: a fireball wheel turning over coins, and the invisible walker's pen.
+b.put(300, F - 36, HUB_LARGE)                # its fireballs pass just over the player's head
+for c in range(284, 320, 3):
+    b.put(c, F - 3, COIN)
+b.coin_arc(288, 312, F - 8, height=6)        # these take a jump timed between fireballs
+b.clear(322, F, 333, F + 5)                  # the pen, under a solid bridge
+b.fill(322, F + 5, 333, F + 5, GROUND)
+b.fill(322, F, 333, F, GROUND)
+b.put(327, F + 1, INVISIBLE)
+b.fill(321, F + 1, 321, F + 4, GROUND)
+b.fill(334, F + 1, 334, F + 4, GROUND)
+
+# 335-360: the turn block on show on its plinth, and the goal.
+b.fill(340, F - 2, 345, F - 1, GROUND)
+b.put(341, F - 6, MACHINE_27)                # sits on the plinth: nothing can bump it
+b.coin_arc(346, 356, F - 2, height=6)
+b.put(362, F - 1, GOAL)
+b.ground(372, 599, 40)
+print(b.write(15))
