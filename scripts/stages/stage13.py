@@ -1,75 +1,94 @@
-"""Stage 13: the road that moves by itself (theme 3, scroll mode 4).
+"""Stage 13: the dry ruins that scroll by themselves.
 
-The screen scrolls one pixel a frame and pushes the player along; the road
-is laid so that a player keeping up is never pinned: every wall is low
-enough to jump, every pit narrow enough to clear from a standing start, and
-nothing overhangs the way. The machine foes of the desert: straight flyers
-that aim once, ring emitters pulsing fire from slabs over the road, a charger, and a
-walker nobody can see, betrayed only by the line of coins it walks under.
+The screen moves right one pixel a frame and drags the player with it, so
+every obstacle has to be cleared at the scroll's pace: nothing here needs a
+long wait, and no wall stands higher than one jump from the step before
+it, so the player can never
+be pinned behind it by the left edge. Walls that are too high to jump are
+made of crumbling blocks, which break at a touch in this stage.
+
+The ride: a flat start, pits crossed on shuttles that carry the player at
+the scroll's speed, crumbling walls guarded by jumpers and gunners, steps up
+to a high road and a lift back down, bobbing pillars over a long pit, a corridor of
+turrets and shuttle machines, and a last run under a homing machine to the
+goal. Tokens: one on the first shuttle, one behind a crumbling wall, one
+on the high road, one over the bobbing pit, one above the turret corridor.
 """
+from kit_stagesC import *
 
-import os
-import sys
+F = 100                       # the usual floor row
+b = Builder()
+b.ground(0, 599, F)
+b.ground(0, 1, 40)            # a wall at the world's left end
+b.start(8, F)
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit_stagesb import *  # noqa: E402,F401,F403
+# 0-60: a flat start; coins show the pace of the scroll.
+b.coins(20, 50, F - 3, step=3)
+b.put(46, F, 2)               # plain blocks in the floor (codes 2 and 4 are solid here)
+b.put(47, F, 4)
 
-F = 90
+# 60-130: two pits crossed on horizontal shuttles, with a jumpable gap between.
+b.clear(62, F, 81, ROWS - 1)             # pit 1, 20 cells
+b.put(63, F - 1, MACHINE_49)             # shuttle right: 150 px out and back
+b.put(70, F - 12, TOKEN)                 # token 1 above the shuttle's path
+b.ground(82, 92, F)
+b.clear(93, F, 112, ROWS - 1)            # pit 2
+b.put(104, F - 1, MACHINE_51)            # shuttle left first
+b.coin_arc(93, 112, F - 6, height=5)
+b.enemy(88, F, JUMPER)
 
+# 130-200: crumbling walls (touch breaks them) with gunners between.
+b.fill(132, F - 6, 134, F - 1, BREAKABLE)
+b.enemy(145, F, GUNNER)
+b.fill(158, F - 14, 160, F - 1, BREAKABLE)   # too high to jump: break through
+b.fill(161, F - 3, 176, F - 1, GROUND)       # a low step behind it
+b.put(168, F - 8, TOKEN)                     # token 2 above the step
+b.enemy(180, F, JUMPER)
+b.fill(188, F - 4, 190, F - 1, PANEL)
+b.fill(191, F - 4, 193, F - 1, SPRING)
 
-def build():
-    s = Stage()
-    s.ground(0, 79, F)
-    s.put(30, F - 1, PLAYER_START)
-    for c in range(40, 70, 3):
-        s.put(c, F - 4, COIN)
-    s.put(75, F - 14, TOKEN)               # a high jump on the open road
+# 200-270: the high road: steps up, a road along the top, a lift down.
+b.ground(206, 262, F - 24)                   # the high plateau (its face is a wall)
+b.one_way(194, 201, F - 10)                  # two steps up to it
+b.one_way(200, 205, F - 18)
+b.put(230, F - 30, TOKEN)                    # token 3 on the high road
+b.coins(212, 250, F - 28, step=4)
+b.enemy(240, F - 24, PACER_RING)             # a pacer with a fireball ring on the road
+b.put(258, F - 28, EXTRA_LIFE)
+b.put(264, F - 30, MACHINE_50)               # a lift down off the road (or just drop)
 
-    s.ground(80, 87, F - 6)                # low walls
-    s.ground(88, 120, F)
-    s.put(110, F - 30, 71)                 # straight flyer
-    s.ground(121, 140, F - 8)
-    s.fill(127, F - 21, 133, F - 20, GROUND)
-    s.put(130, F - 22, 72)                 # ring emitter on a slab over the road
-    s.ground(141, 150, F)
-    s.ground(159, 220, F)                  # pit 151..158
-    s.put(154, F - 11, TOKEN)              # over the pit, on the jump
-    s.put(180, F - 1, 73)                  # charger
-    s.put(200, F - 24, 71)
+# 270-350: a long pit with bobbing pillars to hop across.
+b.clear(266, F, 335, ROWS - 1)
+for i, c in enumerate(range(270, 334, 12)):
+    b.one_way(c, c + 7, F - 4 - 4 * (i % 2))
+b.put(285, F - 24, BOBBER)                   # bobbing, harmless to look at, hurts to touch
+b.put(310, F - 24, BOBBER)
+b.put(301, F - 18, TOKEN)                    # token 4, a risky hop above the stones
 
-    # A ledge over the road with a token; the road runs under it freely.
-    s.fill(230, F - 10, 245, F - 9, GROUND)
-    s.put(237, F - 13, TOKEN)
-    s.ground(221, 300, F)
-    for c in range(262, 290, 2):
-        s.put(c, F - 8, COIN)              # the coins mark the unseen walker
-    s.put(276, F - 1, 74)
+# 350-430: the machine corridor: a low ceiling, turrets and shuttle machines.
+b.ground(350, 430, F - 40, F - 22)           # a low ceiling over the corridor
+b.enemy(365, F, TURRET)
+b.put(380, F - 20, SHUTTLE_V)
+b.put(398, F - 6, SHUTTLE_H)
+b.enemy(412, F, TURRET)
+b.one_way(372, 392, F - 12)                  # runs on under the chimney
+b.clear(388, F - 32, 394, F - 22)            # a chimney in the ceiling
+b.one_way(388, 394, F - 24)
+b.put(391, F - 28, TOKEN)                    # token 5 up the chimney
 
-    s.ground(301, 306, F - 7)
-    s.ground(307, 320, F)
-    s.ground(329, 360, F)                  # pit 321..328
-    s.fill(342, F - 21, 348, F - 20, GROUND)
-    s.put(345, F - 22, 72)
-    s.ground(361, 420, F)
-    s.put(390, F - 1, 73)
-    s.put(405, F - 28, 71)
+# 430-520: flyers and rings over stepped ground.
+b.fill(440, F - 4, 470, F - 1, GROUND)
+b.fill(455, F - 8, 470, F - 5, GROUND)
+b.put(450, F - 30, SPINNER)
+b.put(468, F - 30, FLYER)
+b.put(480, F - 20, RINGER)
+b.put(495, F - 26, BOBBER_RING)
+b.put(505, F - 6, EMITTER)
+b.put(520, F - 40, CHARGER)
+b.coins(474, 510, F - 3, step=3)
 
-    # A breakable wall: running into it opens it, and a token sits inside.
-    s.fill(430, F - 6, 431, F - 1, BREAKABLE)
-    s.put(434, F - 2, TOKEN)
-    s.fill(432, F - 10, 445, F - 7, GROUND)
-    s.ground(421, 470, F)
-    s.ground(479, 520, F)                  # pit 471..478
-    s.put(500, F - 14, TOKEN)
-    s.put(510, F - 1, 74)
-    for c in range(504, 518, 2):
-        s.put(c, F - 8, COIN)
-    s.ground(521, 599, F)
-    s.put(560, F, GOAL)
-    return s
-
-
-if __name__ == "__main__":
-    s = build()
-    check(s, 5, need=(71, 72, 73, 74))
-    print(write(s, 13))
+# 520-600: the last run under a homing machine, to the goal.
+b.put(535, F - 45, HOMING_MACHINE)
+b.put(560, F - 1, GOAL)
+b.ground(592, 599, 40)                       # the world's right end
+print(b.write(13, tokens=5))

@@ -1,42 +1,34 @@
-"""Stage 14: the last machine (theme 17, scroll mode 3, turned into the
-slow automatic scroll by the boss).
+"""Stage 14: the last boss arena.
 
-A long hall between a floor and a ceiling: the boss drifts right with the
-scroll, rises slowly while it fires and drops fast, bouncing between the two.
-It comes down to the floor at the end of every drop, where the player's
-shots reach it; rapid-fire charms and two hearts lie along the floor. In this
-theme anything below the floor line is a fall, so the floor runs unbroken.
+The arena drifts right with the boss, which bobs from ceiling to floor and
+answers every hit with a shot at the player. Unlike the first arena, the
+ledges come in short broken runs, fireball rings turn above them, and
+wanderers cross the air, so the player has to pick where to stand and
+keep moving while pouring fire into the boss. One rapid fire waits on the first
+high ledge; extra lives are rare and sit where the rings turn.
 """
+from kit_stagesC import *
 
-import os
-import sys
+FLOOR = 54
+b = Builder()
+b.ground(0, 599, FLOOR)
+b.ground(0, 599, 0, 2)
+b.start(10, FLOOR)
+b.put(56, 14, GOAL)               # the boss: boss stages turn the goal code into it
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit_stagesb import *  # noqa: E402,F401,F403
+# Broken ledges: a low tier and a high tier, each jumpable from below.
+for c in range(20, 590, 36):
+    b.one_way(c, c + 7, FLOOR - 11)
+    b.one_way(c + 16, c + 23, FLOOR - 21)
+b.put(40, FLOOR - 24, RAPID_FIRE)          # one rapid fire only, on the first high ledge
+b.put(24, FLOOR - 14, EXTRA_LIFE)
 
-FLOOR = 56   # player_y stays above the theme's fall line of 500 px
-
-
-def build():
-    s = Stage()
-    s.fill(0, 0, 599, 1, GROUND)           # the ceiling the boss bounces from
-    s.fill(0, FLOOR, 599, FLOOR + 3, GROUND)
-    s.fill(0, 2, 1, FLOOR - 1, GROUND)     # the wall behind the start
-    s.put(10, FLOOR - 1, PLAYER_START)
-    s.put(60, 20, GOAL)                    # the boss
-    # Nothing but the floor stands between the ceiling and the floor, so the
-    # boss crashes all the way down to the player's height, where shots reach
-    # it. Charms lie on the floor along the way.
-    s.put(40, FLOOR - 3, RAPID_FIRE)
-    s.put(120, FLOOR - 3, RAPID_FIRE)
-    for c in (200, 340):
-        s.put(c, FLOOR - 3, EXTRA_LIFE)
-    for c in range(60, 560, 25):
-        s.put(c, FLOOR - 3, COIN)
-    return s
-
-
-if __name__ == "__main__":
-    s = build()
-    assert s.count(PLAYER_START) == 1 and s.count(GOAL) == 1 and s.count(TOKEN) == 0
-    print(write(s, 14))
+# Fireball rings turning over the high ledges, from the first screen on.
+for c in range(76, 590, 72):
+    b.put(c, 14, HUB_SMALL)
+for c in range(156, 590, 144):
+    b.put(c, FLOOR - 24, EXTRA_LIFE)
+# Wanderers that never fire but get in the way of the shots and the jumps.
+for c in range(64, 590, 90):
+    b.put(c, 20, WANDERER)
+print(b.write(14, tokens=0))

@@ -1,92 +1,90 @@
-"""Stage 15: the bonus stage (theme 1, scroll mode 0).
+"""Stage 15: the bonus stage, the reward for all seventy tokens.
 
-A reward for holding all seventy tokens: a sunny playground with coins in
-arches and rivers, rapid-fire charms from the first step, tokens strewn
-freely, and the best rides of the game one after another: shuttles, a
-lift shaft, turning platforms and turnstiles to ride, a rocking platform,
-walker droppers to stomp through. A handful of slow walkers to shoot for
-fun; no pit is wider than a plain jump, and every ride has solid ground
-under it.
+A festival ground under the first stage's sky: two rapid-fire pickups at the
+start, coins wherever the player looks, and a parade of the game's gimmicks
+set up to be played with rather than survived. Nothing here drops into the
+void: every dip has a floor and steps out. In order: a turning platform and a
+rocking pair over a coin dip, a switch block that opens a treasure room and
+turns a frame of turnstiles, a fireball wheel to weave through for coins, a pen
+where an invisible walker roams under a bridge, and a turn block on show by
+the goal. Three tokens lie on the way, just for the fun of it.
 """
+from kit_stagesC import *
 
-import math
-import os
-import sys
+F = 100
+b = Builder()
+b.ground(0, 599, F)
+b.ground(0, 1, 40)
+b.start(6, F)
+b.put(14, F - 1, RAPID_FIRE)
+b.put(18, F - 1, RAPID_FIRE)
+b.coins(24, 40, F - 2)
+b.coin_arc(42, 56, F - 2, height=8)
+b.put(48, F - 12, TOKEN)
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit_stagesb import *  # noqa: E402,F401,F403
+# 60-120: a coin dip (it has a floor, and steps out at both ends) under a
+# turning platform and a rocking pair.
+b.clear(62, F, 117, F + 5)
+b.fill(62, F + 3, 63, F + 5, GROUND)        # steps down and back up
+b.fill(116, F + 3, 117, F + 5, GROUND)
+for c in range(66, 114, 3):
+    b.put(c, F + 4, COIN)
+b.put(76, F - 10, TURNING_PLATFORM)          # pivot of a platform turning through the air
+b.put(100, F - 10, ROCKING_PAIR)             # two platforms rocking about one pivot
+b.coin_arc(66, 86, F - 16, height=6)
+b.coin_arc(92, 112, F - 16, height=6)
+b.put(100, F - 20, TOKEN)
 
-F = 90
+# 120-200: the switch. Bump it from below: the gate of toggle blocks opens
+# into the treasure room, the ghost blocks beside it turn solid as a stair,
+# and every turnstile along the road turns a quarter.
+b.put(128, F - 12, MACHINE_21)               # switch block, bumped from below
+b.coins(124, 134, F - 3, step=2)
+b.ground(140, 175, F - 20, F - 12)           # the treasure room: a roof to climb over
+b.fill(140, F - 11, 143, F - 9, GROUND)      # and walls down to door height
+b.fill(172, F - 11, 175, F - 9, GROUND)
+for r in (F - 8, F - 4):
+    b.put(140, r, MACHINE_23)                # doors: solid until switched
+    b.put(172, r, MACHINE_23)
+for r in range(F - 10, F - 1, 3):
+    for c in range(146, 170, 3):
+        b.put(c, r, COIN)
+b.put(158, F - 4, EXTRA_LIFE)
+for c in range(180, 196, 5):
+    b.put(c, F - 4 - (c - 180) // 2, MACHINE_22)   # ghost stair, solid after a switch
+b.put(186, F - 22, TOKEN)
 
+# 200-290: a frame of turnstiles, every arm code once, turning a quarter at
+# each switch. Their arms are ten cells long, so the pivots sit high enough
+# to walk under whichever way the arms point; perches at both ends hold a
+# token and coins.
+for i, code in enumerate(range(54, 62)):
+    c = 206 + 9 * i
+    b.put(c, F - 22, code)
+    b.put(c, F - 28, COIN)
+    b.put(c + 4, F - 3, COIN)
+b.one_way(189, 194, F - 12)                  # a perch just left of the frame
+b.one_way(284, 289, F - 12)
+b.put(286, F - 16, TOKEN)
+b.coins(189, 194, F - 14)
+b.put(262, F - 4, MACHINE_22)               # a ghost block: solid after a switch
 
-def arch(s, c0, c1, top, code=COIN):
-    """Coins on an arch from c0 to c1 peaking `top` cells above the floor."""
-    for c in range(c0, c1 + 1, 2):
-        t = (c - c0) / max(1, c1 - c0)
-        s.put(c, F - 3 - round(top * math.sin(math.pi * t)), code)
+# 280-330: a fireball wheel turning over coins, and the invisible walker's pen.
+b.put(300, F - 36, HUB_LARGE)                # its fireballs pass just over the player's head
+for c in range(284, 320, 3):
+    b.put(c, F - 3, COIN)
+b.coin_arc(288, 312, F - 8, height=6)        # these take a jump timed between fireballs
+b.clear(322, F, 333, F + 5)                  # the pen, under a solid bridge
+b.fill(322, F + 5, 333, F + 5, GROUND)
+b.fill(322, F, 333, F, GROUND)
+b.put(327, F + 1, INVISIBLE)
+b.fill(321, F + 1, 321, F + 4, GROUND)
+b.fill(334, F + 1, 334, F + 4, GROUND)
 
-
-def build():
-    s = Stage()
-    s.ground(0, 1, 30)
-    s.ground(2, 599, F)
-    s.put(6, F - 1, PLAYER_START)
-    for c in (14, 18, 22):
-        s.put(c, F - 3, RAPID_FIRE)
-    arch(s, 26, 60, 12)
-    s.put(43, F - 16, TOKEN)
-    s.put(70, F - 1, 28)
-    s.put(80, F - 1, 28)
-    for c in range(64, 96, 2):
-        s.put(c, F - 10, COIN)
-
-    # A river of coins over a shallow ditch, a shuttle gliding above it.
-    s.fill(100, F, 130, F + 3, EMPTY)
-    for c in range(100, 131, 2):
-        s.put(c, F + 2, COIN)
-    s.put(102, F - 12, 49)
-    s.put(115, F, 60)                      # a T of arms spans the ditch, its post in the ditch
-    s.put(116, F - 20, TOKEN)
-
-    # A lift shaft up to a sky shelf of coins and a token.
-    s.put(150, F - 1, 6)
-    s.fill(158, F - 40, 200, F - 39, GROUND)
-    for c in range(160, 200, 2):
-        s.put(c, F - 42, COIN)
-    s.put(196, F - 44, TOKEN)
-    s.put(180, F - 1, 19)                  # a walker dropper: stomp the walkers
-
-    # Turning platform and turnstile arms to ride.
-    s.put(222, F - 34, 62)                 # sweeps clear over the heads on the floor
-    s.put(222, F - 48, TOKEN)
-    s.put(275, F - 10, 58)
-    arch(s, 255, 285, 18)
-
-    # A rocking platform over a shallow basin full of coins.
-    s.fill(300, F, 340, F + 5, EMPTY)
-    s.put(320, F, 63)
-    for c in range(301, 340, 2):
-        for r in (F + 2, F + 4):
-            s.put(c, r, COIN)
-    s.put(320, F - 8, TOKEN)
-
-    # A square-path platform circling by a stack of coins.
-    s.put(360, F - 20, 12)
-    for r in range(F - 30, F - 4, 3):
-        s.put(380, r, COIN)
-    s.put(380, F - 34, TOKEN)
-    s.put(420, F - 1, 28)
-    arch(s, 430, 480, 14)
-    s.put(455, F - 19, EXTRA_LIFE)
-    s.put(500, F - 1, 20)                  # the other walker dropper
-    arch(s, 505, 545, 10)
-    s.put(525, F - 15, TOKEN)
-    s.put(570, F, GOAL)
-    s.ground(590, 591, 30)
-    return s
-
-
-if __name__ == "__main__":
-    s = build()
-    assert s.count(PLAYER_START) == 1 and s.count(GOAL) == 1
-    print(write(s, 15), s.count(TOKEN), "tokens")
+# 335-360: the turn block on show on its plinth, and the goal.
+b.fill(340, F - 2, 345, F - 1, GROUND)
+b.put(341, F - 6, MACHINE_27)                # sits on the plinth: nothing can bump it
+b.coin_arc(346, 356, F - 2, height=6)
+b.put(362, F - 1, GOAL)
+b.ground(372, 599, 40)
+print(b.write(15))
