@@ -48,7 +48,11 @@ b.fill(188, F - 4, 190, F - 1, PANEL)
 b.fill(191, F - 4, 193, F - 1, SPRING)
 
 # 200-270: the high road: steps up, a road along the top, a lift down.
-b.ground(206, 262, F - 24)                   # the high plateau (its face is a wall)
+b.ground(206, 262, F - 24)                   # the high plateau
+# A player who misses the steps is pushed against the plateau's face: the
+# face is crumbling at the bottom, over a low tunnel right through it.
+b.clear(206, F - 6, 262, F - 1)
+b.fill(206, F - 6, 208, F - 1, BREAKABLE)
 b.one_way(194, 201, F - 10)                  # two steps up to it
 b.one_way(200, 205, F - 18)
 b.put(230, F - 30, TOKEN)                    # token 3 on the high road

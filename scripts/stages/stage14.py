@@ -1,11 +1,13 @@
 """Stage 14: the last boss arena.
 
-The arena drifts right with the boss, which bobs from ceiling to floor and
+The arena drifts right with the boss, which bobs between the ceiling and the
+low ledges (it turns at any map cell under it) and
 answers every hit with a shot at the player. Unlike the first arena, the
 ledges come in short broken runs, fireball rings turn above them, and
 wanderers cross the air, so the player has to pick where to stand and
 keep moving while pouring fire into the boss. One rapid fire waits on the first
-high ledge; extra lives are rare and sit where the rings turn.
+high ledge and one extra life on the first low ledge; the other extra lives
+sit on high ledges where the rings turn.
 """
 from kit_stagesC import *
 
