@@ -10,6 +10,7 @@ step at a time by running the headless runner on the input built so far:
     ("land",)           keep holding right until the player stands again
     ("stand",)          stand still until the player stands again
     ("keys", mask, n)   any mask for n frames
+    ("raw", mask, n)    exactly this mask for n frames (no fire added)
 
 Fire is pressed every other frame throughout, so shots clear the way.
 Usage: proofkit_stagesA.py STAGE PLANFILE OUT.input [--record OUT.replay]
@@ -68,7 +69,10 @@ def resolve(stage, plan, tmp, verbose=True):
             key = {"jump": RIGHT | JUMP, "ljump": LEFT | JUMP, "hop": JUMP, "wait": 0}.get(kind)
             if kind == "keys":
                 key = step[1]
-            masks += with_fire([key] * n, len(masks))
+            if kind == "raw":
+                masks += [step[1]] * n
+            else:
+                masks += with_fire([key] * n, len(masks))
         if verbose:
             d = simulate(stage, masks, tmp)[-1]
             print(f"{str(step):22} f{len(masks):5} x{d['player_x']:5} y{d['player_y']:4} "

@@ -56,7 +56,7 @@ b.one_way(302, 313, F - 9)
 b.one_way(309, 320, F - 18)
 b.one_way(302, 313, F - 27)
 b.coins(303, 311, F - 29)
-b.token(308, F - 32)
+b.token(311, F - 32)
 b.enemy(340, WALKER)
 
 # Pit 3, a wider jump; token 5 hangs over its middle.

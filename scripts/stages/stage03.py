@@ -25,8 +25,7 @@ b.ground(112, 159)
 b.enemy(130, LEDGE_WALKER)
 
 # A ride block going right over a wide pit; token 1 above its path.
-b.put(156, F - 6 + 6, RIDE_RIGHT)
-b.ground(156, 159, F - 0)
+b.put(160, F, RIDE_RIGHT)
 b.token(180, F - 10)
 b.ground(206, 259)
 
