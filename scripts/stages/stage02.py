@@ -28,12 +28,12 @@ b.coins(116, 132, F - 4)
 # A spiked ball sweeping the floor: wait for it to swing up.
 b.ground(140, 239)
 b.put(168, F - 20, BALL_CW)
-b.token(168, F - 21)               # token 1 sits at the ball's pivot
+b.token(168, F - 13)               # token 1 floats inside the ball's circle
 b.enemy(200, WALKER)
 
 # A hanging post (turnstile arms up and down), then a fire bar on a pillar
 # that guards token 2 and an extra life on a ledge.
-b.put(212, F - 19, TURNSTILE_UD)
+b.put(212, F - 22, TURNSTILE_UD)
 b.ground(226, 229, F - 4)
 b.put(227, F - 5, FIRE_BAR_CCW)
 b.one_way(236, 246, F - 12)
@@ -43,20 +43,20 @@ b.put(244, F - 14, EXTRA_LIFE)
 # A pit crossed on one-way stones, a fire bar turning between them.
 b.one_way(252, 258, F - 6)
 b.one_way(274, 280, F - 6)
-b.put(266, F - 36, FIRE_BAR_CW)
+b.coin_arc(259, 273, F - 10, height=4)
 b.coins(253, 257, F - 8)
 b.ground(290, 369)
 b.enemy(320, PACER)
 
-# Two spiked balls turning opposite ways over a high path: token 3 on top.
+# A spiked ball turning slowly over a high ledge: token 3 under its path.
 b.ground(330, 349, F - 8)
-b.put(340, F - 28, BALL_CCW)
+b.put(340, F - 40, BALL_CCW)
 b.one_way(334, 346, F - 18)
 b.token(340, F - 21)
-b.put(362, F - 26, BALL_CW)
+b.coins(352, 366, F - 4)
 
 # Token 4 beyond a gap under a fire bar; token 5 on a high ledge.
-b.put(392, F - 16, FIRE_BAR_CCW)
+b.put(400, F - 30, FIRE_BAR_CCW)
 b.coin_arc(370, 388, F - 8, height=5)
 b.ground(384, 596)
 b.token(392, F - 5)
