@@ -39,25 +39,22 @@ b.put(290, F - 23, EXTRA_LIFE)
 # Lift shaft: lifts rise from the bottom; ride one up and step off right.
 b.put(305, 117, LIFT_DROPPER)
 b.ground(320, 349, F - 30)
-b.ground(320, 349, F)
-b.clear(320, F - 29, 349, F - 1)
-b.ground(320, 322, F - 29, F - 1)
 b.coins(326, 344, F - 34)
 b.token(340, F - 33)
 
 # A square-path platform over the last pit: it goes right, down, left, up.
 b.put(352, F - 40, SQUARE_PATH)
-b.ground(392, 460)
-b.ground(392, 460, F - 30, F - 29)
+b.ground(380, 440, F - 30, F - 29)
 
-# Ride blocks up and down to a token in a pit alcove, then left back out.
-b.put(400, F - 36, RIDE_UP)
-b.ground(404, 406, F - 44, F - 41)
-b.token(410, F - 48)
-b.put(430, F - 35, RIDE_DOWN)
-b.put(445, F - 35, RIDE_LEFT)
-b.token(449, F - 3)
-b.ground(461, 596)
-b.enemy(480, WALKER)
-b.goal(500)
+# Ride blocks: one rises to a ledge with a token, one sinks to the floor,
+# one carries the player back left under the bridge to the last token.
+b.put(396, F - 36, RIDE_UP)
+b.ground(404, 414, F - 52, F - 51)
+b.token(410, F - 55)
+b.put(442, F - 36, RIDE_DOWN)
+b.ground(380, 596)
+b.put(466, F - 6, RIDE_LEFT)
+b.token(386, F - 3)
+b.enemy(490, WALKER)
+b.goal(510)
 print(b.write(3))
