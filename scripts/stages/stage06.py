@@ -1,8 +1,8 @@
 """Stage 6: a dark keep of gates and switches, and everything met so far.
 
 A switch block bumped from below opens the gates on screen and gives every
-turnstile a quarter turn: the first one opens the way, the second turns a
-hanging post into a bridge over a pit. Then the earlier families return
+turnstile a quarter turn: the first one opens the way but turns the bridge
+ahead into a post, the second turns it back into a bridge. Then the earlier families return
 together, and a machine dropper keeps sending shot-proof drones at the end.
 """
 from kit_stagesA import *
@@ -21,10 +21,11 @@ b.ground(72, 73, 0, F - 41)
 b.coins(49, 53, F - 18)
 b.enemy(100, LEDGE_WALKER)
 
-# A pit with a hanging post (arms up and down); the second switch turns it
-# into a bridge. Hitting the switch again turns it back, so it stays usable.
+# A pit with a turnstile bridge. The first switch also turned it into a post;
+# the second switch turns it back into a bridge. Every bump gives it a
+# quarter turn, so the near-side switch can always put the bridge back.
 b.put(128, F - 13, SWITCH_BLOCK)
-b.put(152, F - 1, TURNSTILE_UD)
+b.put(152, F - 1, TURNSTILE_LR)
 b.ground(164, 239)
 b.token(152, F - 16)
 
@@ -35,6 +36,7 @@ b.one_way(180, 192, F - 12)
 b.s.fill(206, F - 8, 207, F - 1, GATE)
 b.ground(206, 220, F - 14, F - 9)
 b.token(214, F - 4)
+b.ground(219, 220, F - 8, F - 1)
 b.ground(240, 259)
 
 # Review: fire bar over a pit with one-way stones, walkers, a diver.
@@ -44,8 +46,9 @@ b.one_way(284, 290, F - 6)
 b.ground(296, 400)
 b.ground(310, 340, F - 24, F - 18)
 b.put(320, F - 16, DIVER)
-b.put(336, F - 30, WALKER_DROP)
-b.token(336, F - 33)
+b.one_way(298, 308, F - 12)
+b.put(336, F - 25, WALKER_DROP)
+b.token(332, F - 28)
 b.enemy(360, CLIMBER)
 b.put(380, F - 2, SINKER)
 b.ground(386, 400, F - 14)
