@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Tamaruke needs on Debian 12.
+# Installs what building, running and testing Tamaruke needs on Debian 12
+# (the last line: the checkers of the desktop entry, metainfo and man page).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libfontconfig-dev fonts-ipafont-mincho
+  libfontconfig-dev fonts-ipafont-mincho zlib1g-dev
   libgtest-dev xvfb xauth
+  desktop-file-utils appstream groff-base
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 sim=$build/tamaruke-sim
 dir=$root/tests/replays
+. "$root/scripts/replay-table.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root/tests/fixtures/dev-stage/moji0.txt" "$root/tests/fixtures/dev-stage/moji7.txt" "$work"
@@ -20,8 +21,7 @@ grep -v '^#' "$table" | while read -r name stage seed passes rest; do
   "$sim" --dir "$work" --stage "$stage" --seed "$seed" --frames "$passes" \
     --input "$dir/$name.input" --record "$dir/$name.replay"
   json=$("$sim" --dir "$work" --replay "$dir/$name.replay")
-  field() { echo "$json" | sed -n "s/.*\"$1\":\"\{0,1\}\([^,\"}]*\).*/\1/p"; }
-  echo "$name $stage $seed $passes | $(field cleared) $(field tokens) $(field life) $(field kills) $(field stage_seconds) $(field hash)" >> "$out"
+  replay_row "$name" "$stage" "$seed" "$passes" "$json" >> "$out"
 done
 mv "$out" "$table"
 cat "$table"

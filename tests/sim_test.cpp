@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -160,3 +161,26 @@ TEST(SimBinary, DrawLogScreenshotAndBench) {
 
 }  // namespace
 }  // namespace tamaruke
+
+namespace tamaruke::test {
+namespace {
+
+TEST(SimBinary, DataAndUserDirectoriesStandInForDir) {
+  TempDir dir;
+  ASSERT_TRUE(::mkdir("data", 0755) == 0 && ::mkdir("user", 0755) == 0 && ::mkdir("run", 0755) == 0);
+  MapBuilder().fill(100, 0, 119, 599, '1').put(80, 30, 'o').write(1);
+  ASSERT_EQ(std::rename("moji0.txt", "data/moji0.txt"), 0);
+  const std::string args = "--dir run --data-dir data --user-dir user --stage 1 --frames 1 --watch player_x";
+  const SimRun shipped = run_sim_binary(args);
+  EXPECT_EQ(shipped.status, 0) << shipped.out;
+  EXPECT_NE(shipped.out.find("\"player_x\":240"), std::string::npos) << shipped.out;
+
+  // The player's own copy of the map wins over the shipped one.
+  MapBuilder().fill(100, 0, 119, 599, '1').put(80, 40, 'o').write(1);
+  ASSERT_EQ(std::rename("moji0.txt", "user/moji0.txt"), 0);
+  const SimRun mine = run_sim_binary(args);
+  EXPECT_NE(mine.out.find("\"player_x\":320"), std::string::npos) << mine.out;
+}
+
+}  // namespace
+}  // namespace tamaruke::test

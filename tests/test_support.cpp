@@ -4,11 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cinttypes>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "replay/replay.h"
+#include "replay/replay_platform.h"
 #include "shell/shell.h"
 
 namespace tamaruke::test {
@@ -118,8 +121,68 @@ std::vector<int> CallLog::tiles(const std::string& sheet) {
   return out;
 }
 
-SimRun run_sim_binary(const std::string& args) {
-  const std::string cmd = std::string(TAMARUKE_SIM) + " " + args + " 2>&1";
+bool parse_replay_table(const std::string& text, std::vector<ReplayRow>& rows, std::string& error) {
+  std::istringstream table(text);
+  std::string line;
+  while (std::getline(table, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream in(line);
+    ReplayRow r;
+    std::string bar, extra;
+    in >> r.name >> r.stage >> r.seed >> r.passes >> bar >> r.cleared >> r.tokens >> r.life >> r.kills >> r.seconds >>
+        r.hash;
+    if (!in || bar != "|" || (in >> extra)) {
+      error = "bad table row: " + line;
+      return false;
+    }
+    rows.push_back(r);
+  }
+  return true;
+}
+
+std::string replay_row_line(const ReplayRow& r) {
+  std::ostringstream out;
+  out << r.name << ' ' << r.stage << ' ' << r.seed << ' ' << r.passes << " | " << r.cleared << ' ' << r.tokens << ' '
+      << r.life << ' ' << r.kills << ' ' << r.seconds << ' ' << r.hash;
+  return out.str();
+}
+
+std::string check_replay_row(const ReplayRow& row, const std::string& replay_dir, GameState* final_state) {
+  Replay r;
+  std::string error;
+  if (!load_replay(replay_dir + "/" + row.name + ".replay", r, error)) return row.name + ": " + error;
+  std::ostringstream problems;
+  auto expect = [&](const char* what, const auto& want, const auto& got) {
+    if (!(want == got)) problems << row.name << ": " << what << " " << got << ", the table says " << want << "\n";
+  };
+  expect("replay stage", row.stage, r.stage);
+  expect("replay seed", row.seed, static_cast<unsigned long long>(r.seed));
+  expect("replay passes", row.passes, r.passes());
+  HeadlessPlatform hp(HeadlessOptions{});
+  auto g = std::make_unique<GameState>();
+  const ReplayOutcome out = play_replay(r, hp, *g, false, [&hp](int k) { hp.begin_pass(k); });
+  if (final_state) *final_state = *g;
+  if (!out.ok) {
+    problems << row.name << ": " << out.error << "\n";
+    return problems.str();
+  }
+  expect("passes played", row.passes, out.passes);
+  expect("stage", row.stage, out.stage);
+  expect("cleared", row.cleared, std::string(out.cleared ? "true" : "false"));
+  expect("tokens", row.tokens, out.tokens);
+  expect("life", row.life, out.life);
+  expect("kills", row.kills, out.kills);
+  expect("stage_seconds", row.seconds, out.stage_seconds);
+  char got[20];
+  std::snprintf(got, sizeof got, "%016" PRIx64, out.hash);
+  expect("final hash", row.hash, std::string(got));
+  return problems.str();
+}
+
+SimRun run_sim_binary(const std::string& args) { return run_program(std::string(TAMARUKE_SIM) + " " + args); }
+
+SimRun run_program(const std::string& command) {
+  const std::string cmd = command + " 2>&1";
   SimRun r{0, ""};
   std::FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return {-1, ""};

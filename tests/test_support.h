@@ -84,12 +84,36 @@ struct Game {
   GameState& g() { return *state; }
 };
 
+// A row of a replay table (tests/replays/expected.txt, tests/stage-proofs/expected.txt):
+//   name stage seed passes | cleared tokens life kills stage_seconds hash
+struct ReplayRow {
+  std::string name;
+  int stage = 0, passes = 0;
+  unsigned long long seed = 0;
+  std::string cleared, hash;
+  int tokens = -1, life = -1, kills = -1, seconds = -1;
+};
+// Rows of a table; '#' lines and blank lines are skipped. A malformed row
+// fails with a message quoting it.
+bool parse_replay_table(const std::string& text, std::vector<ReplayRow>& rows, std::string& error);
+// One row's line as the table writes it.
+std::string replay_row_line(const ReplayRow& row);
+
+// Plays name.replay from replay_dir headless in the working directory (which
+// must hold the stage maps) and compares it with its row. Empty when all
+// agrees; otherwise every difference, each naming the row. A run that goes
+// out of step names the first check pass that differed. final_state, when
+// given, receives the state the playback ended in.
+std::string check_replay_row(const ReplayRow& row, const std::string& replay_dir, GameState* final_state = nullptr);
+
 // tamaruke-sim as a program: its exit status and everything it printed.
 struct SimRun {
   int status;
   std::string out;
 };
 SimRun run_sim_binary(const std::string& args);
+// Any shell command line, the same way (stderr merged into the output).
+SimRun run_program(const std::string& command);
 
 // A started game whose platform logs every call: tests call passes directly
 // on it between begin_pass(pass) calls, and read what was drawn and played.

@@ -1,53 +1,129 @@
 // The game: start-up, the main loop in a real window, shut-down.
-//   tamaruke                 play
-//   tamaruke --record FILE   play, and write the session as a replay at the end
-//   tamaruke --replay FILE   watch a replay (Esc ends it)
+// `tamaruke --help` lists the options.
+#include <SDL.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
+#include "app/options.h"
+#include "app/settings.h"
+#include "platform/file_places.h"
 #include "platform/sdl_platform.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
 
+namespace {
+
+std::string executable_dir() {
+  char buf[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  const std::string path(buf, static_cast<std::size_t>(n));
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string working_dir() {
+  char buf[4096];
+  return ::getcwd(buf, sizeof buf) ? buf : ".";
+}
+
+// The desktop's per-user data place, $XDG_DATA_HOME/tamaruke (created).
+std::string default_user_dir() {
+  char* pref = SDL_GetPrefPath("", "tamaruke");
+  if (!pref) return {};
+  std::string dir = pref;
+  SDL_free(pref);
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  std::string record, replay;
-  if (argc == 3 && std::strcmp(argv[1], "--record") == 0) {
-    record = argv[2];
-  } else if (argc == 3 && std::strcmp(argv[1], "--replay") == 0) {
-    replay = argv[2];
-  } else if (argc != 1) {
-    std::fprintf(stderr, "usage: tamaruke [--record FILE | --replay FILE]\n");
-    return 2;
+  tamaruke::GameOptions opt;
+  std::string out, err;
+  const int early = tamaruke::parse_game_args(argc, argv, opt, out, err);
+  if (early >= 0) {
+    std::fputs(out.c_str(), stdout);
+    std::fputs(err.c_str(), stderr);
+    return early;
   }
 
+  const std::string cwd = working_dir();
+  const std::string data_dir = tamaruke::find_data_dir(opt.data_dir, executable_dir(), cwd);
+  std::string user_dir = opt.user_dir.empty() ? default_user_dir() : opt.user_dir;
+  if (user_dir.empty() || !tamaruke::make_directories(user_dir)) {
+    std::fprintf(stderr, "tamaruke: cannot use %s as the user directory; keeping user files in %s\n",
+                 user_dir.empty() ? "the per-user data place" : user_dir.c_str(), cwd.c_str());
+    user_dir = cwd;
+  }
+  tamaruke::configure_file_places(data_dir, user_dir);
+  std::fprintf(stderr, "tamaruke: reading data from %s, user files in %s\n", data_dir.c_str(), user_dir.c_str());
+
   tamaruke::Replay r;
-  if (!replay.empty()) {
+  if (!opt.replay.empty()) {
     std::string error;
     // Read before the window opens, so a bad file fails without flashing one.
-    if (!tamaruke::load_replay(replay, r, error)) {
+    if (!tamaruke::load_replay(opt.replay, r, error)) {
       std::fprintf(stderr, "tamaruke: %s\n", error.c_str());
       return 2;
     }
   }
 
-  auto platform = tamaruke::make_sdl_platform();
-  auto game = std::make_unique<tamaruke::GameState>();
-  if (!replay.empty()) {
-    const tamaruke::ReplayOutcome out = tamaruke::play_replay(r, *platform, *game, true);
-    if (!out.ok) {
-      std::fprintf(stderr, "tamaruke: %s: %s\n", replay.c_str(), out.error.c_str());
-      return 1;
-    }
-    return 0;
+  const std::string settings_path = tamaruke::user_file(tamaruke::settings_file_name);
+  std::string warning;
+  tamaruke::WindowSettings saved = tamaruke::load_settings(settings_path, warning);
+  if (!warning.empty()) std::fprintf(stderr, "tamaruke: %s: %s\n", settings_path.c_str(), warning.c_str());
+  // The command line decides this run only; what the player changes while
+  // playing is what gets kept.
+  tamaruke::WindowSettings run = saved;
+  if (opt.fullscreen >= 0) run.fullscreen = opt.fullscreen == 1;
+  if (opt.scale >= 0) {
+    run.scale = opt.scale;
+    if (opt.scale >= 1) run.window_width = run.window_height = 0;  // the multiple sets the size
   }
-  // Each run plays differently; a recording keeps the seed it drew.
-  const auto seed = static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
-  if (!record.empty()) return tamaruke::run_recorded_game(*game, *platform, seed, record);
-  tamaruke::seed_random(game->rng, seed);
-  return tamaruke::run_game(*game, *platform);
+  tamaruke::WindowSettings shown = run;
+  auto changed = [&](const tamaruke::WindowSettings& now) {
+    if (now.fullscreen != shown.fullscreen) saved.fullscreen = now.fullscreen;
+    if (now.scale != shown.scale) saved.scale = now.scale;
+    if (now.window_width != shown.window_width || now.window_height != shown.window_height) {
+      saved.window_width = now.window_width;
+      saved.window_height = now.window_height;
+    }
+    shown = now;
+    if (!tamaruke::save_settings(settings_path, saved))
+      std::fprintf(stderr, "tamaruke: cannot write %s\n", settings_path.c_str());
+  };
+
+  auto platform = tamaruke::make_sdl_platform(run, changed);
+  auto game = std::make_unique<tamaruke::GameState>();
+  int status = 0;
+  if (!opt.replay.empty()) {
+    const tamaruke::ReplayOutcome outcome = tamaruke::play_replay(r, *platform, *game, true);
+    if (!outcome.ok) {
+      std::fprintf(stderr, "tamaruke: %s: %s\n", opt.replay.c_str(), outcome.error.c_str());
+      status = 1;
+    }
+  } else {
+    // Each run plays differently; a recording keeps the seed it drew.
+    const auto seed =
+        static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
+    if (!opt.record.empty()) {
+      status = tamaruke::run_recorded_game(*game, *platform, seed, opt.record);
+    } else {
+      tamaruke::seed_random(game->rng, seed);
+      status = tamaruke::run_game(*game, *platform);
+    }
+  }
+  platform->platform_shutdown();
+  // Kept at exit too, so a damaged file is mended even when nothing changed.
+  if (!tamaruke::save_settings(settings_path, saved))
+    std::fprintf(stderr, "tamaruke: cannot write %s\n", settings_path.c_str());
+  return status;
 }

@@ -114,5 +114,6 @@ class SheetImage {
 int noise(int x, int y, int seed);
 
 bool write_bmp(const std::string& path, const Image& img);  // 24-bit, bottom-up
+bool write_png(const std::string& path, const Image& img);  // RGBA, key pixels transparent
 
 }  // namespace datagen

@@ -2,6 +2,7 @@
 
 #include "shell/angles.h"
 #include "effects/effects.h"
+#include "platform/file_places.h"
 
 namespace tamaruke {
 
@@ -168,8 +169,11 @@ void world_rotation_pass(GameState& g, Platform& pf) {
   EffectsState& fx = g.effects;
   if (fx.turn_phase == 1) {
     // The picture is this frame's world: the display was left out above.
-    pf.save_screen(0, 0, 640, 480, picture_file);
-    fx.turn_image = pf.load_image(picture_file);
+    // A scratch file of the player's, never the shipped data; the path is
+    // built on the first turn only.
+    const char* path = user_file(picture_file).c_str();
+    pf.save_screen(0, 0, 640, 480, path);
+    fx.turn_image = pf.load_image(path);
     fx.turn_phase = 2;
     fx.world_turned = 1 - fx.world_turned;
     return;  // the picture starts turning with the next frame

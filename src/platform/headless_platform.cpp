@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/file_places.h"
 #include "platform/sdl_canvas.h"
 
 namespace tamaruke {
@@ -82,7 +83,7 @@ void HeadlessPlatform::set_font_size(int size) {
 
 ImageHandle HeadlessPlatform::load_tiles(const char* file, int count, int per_row, int rows, int width, int height) {
   const ImageHandle first = handles_.add_tiles(file, count);
-  if (render_) render_->canvas->load_tiles(first, file, count, per_row, rows, width, height);
+  if (render_) render_->canvas->load_tiles(first, open_path(file).c_str(), count, per_row, rows, width, height);
   return first;
 }
 

@@ -39,8 +39,10 @@ bool SoundBank::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     audio_subsystem_ = true;
   }
-  // Small buffers keep the shot and jump blips in step with the picture.
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  // Small buffers keep the shot and jump blips in step with the picture. The
+  // sounds are all mono, and chunks are kept in the mixer's format, so a mono
+  // mix holds each decoded sound once instead of twice.
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
     if (audio_subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio_subsystem_ = false;
     return false;
@@ -60,8 +62,8 @@ const SoundBank::Entry* SoundBank::entry(SoundHandle h) const {
   return &sounds_[static_cast<size_t>(h - 1)];
 }
 
-void SoundBank::load(SoundHandle h, const char* file) {
-  if (h < 1) return;
+bool SoundBank::load(SoundHandle h, const char* file) {
+  if (h < 1) return true;
   if (h > static_cast<int>(sounds_.size())) {
     sounds_.resize(static_cast<size_t>(h));
     if (open_) Mix_AllocateChannels(h * voices_per_sound);
@@ -72,9 +74,11 @@ void SoundBank::load(SoundHandle h, const char* file) {
     Mix_FreeChunk(e.chunk);
     e.chunk = nullptr;
   }
-  if (!open_ || !file) return;
+  if (!open_) return true;
+  if (!file) return false;
   e.chunk = Mix_LoadWAV(file);
   if (e.chunk) Mix_VolumeChunk(e.chunk, mixer_volume(e.volume));
+  return e.chunk != nullptr;
 }
 
 void SoundBank::set_volume(SoundHandle h, int volume) {

@@ -36,8 +36,9 @@ class SoundBank {
   bool open();
   bool is_open() const { return open_; }
   // Loads the sound under handle h (handles count from 1, in load order). A
-  // missing file or a closed device leaves a silent sound.
-  void load(SoundHandle h, const char* file);
+  // missing file or a closed device leaves a silent sound; false for a
+  // missing or unreadable file on an open device.
+  bool load(SoundHandle h, const char* file);
   void set_volume(SoundHandle h, int volume);
   void play(SoundHandle h, int mode);
   void stop(SoundHandle h);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <unordered_map>
 
 namespace tamaruke {
@@ -67,6 +68,7 @@ struct SdlCanvas::Impl {
   std::string font_file;
   std::string font_file_face;
   bool font_file_known = false;
+  bool told_no_font = false;
 
   struct Text {
     SDL_Texture* texture;
@@ -172,6 +174,10 @@ struct SdlCanvas::Impl {
       font_file_known = true;
     }
     if (!font_file.empty()) font = TTF_OpenFont(font_file.c_str(), font_size);
+    if (!font && !told_no_font) {
+      told_no_font = true;
+      std::fprintf(stderr, "tamaruke: no usable font found: text is not drawn\n");
+    }
     return font;
   }
 
@@ -224,15 +230,17 @@ SdlCanvas::~SdlCanvas() {
   if (impl_->ttf) TTF_Quit();
 }
 
-void SdlCanvas::load_tiles(ImageHandle first, const char* file, int count, int per_row, int rows, int width,
+bool SdlCanvas::load_tiles(ImageHandle first, const char* file, int count, int per_row, int rows, int width,
                            int height) {
-  if (first < 1 || count <= 0) return;
+  if (first < 1 || count <= 0) return true;
   impl_->ensure_handles(first + count - 1);
-  if (per_row <= 0 || rows <= 0 || width <= 0 || height <= 0) return;
+  if (per_row <= 0 || rows <= 0 || width <= 0 || height <= 0) return true;
   SDL_Surface* s = load_argb(file, true);
-  if (!s) return;
+  if (!s) return false;
   impl_->add_tiles(first, s, count, per_row, width, height);
+  // The textures hold their own copy; the decoded sheet is not kept.
   SDL_FreeSurface(s);
+  return true;
 }
 
 void SdlCanvas::load_picture(ImageHandle handle, const char* file) {

@@ -24,7 +24,8 @@ class SdlCanvas {
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
   // Handles come from the backend's HandleTable; tile n of the sheet has handle first + n.
-  void load_tiles(ImageHandle first, const char* file, int count, int per_row, int rows, int width,
+  // False when the file is missing or unreadable (its tiles then draw nothing).
+  bool load_tiles(ImageHandle first, const char* file, int count, int per_row, int rows, int width,
                   int height);
   // (Re)loads a whole picture under the given handle; format by content.
   void load_picture(ImageHandle handle, const char* file);

@@ -94,9 +94,29 @@ int pad_mask(const PadState& pad) {
   return mask;
 }
 
+void PadBook::apply(const Event& e) {
+  auto it = std::find_if(pads_.begin(), pads_.end(), [&e](const auto& p) { return p.first == e.id; });
+  switch (e.kind) {
+    case Kind::added:
+      if (it == pads_.end()) pads_.emplace_back(e.id, PadState{});
+      break;
+    case Kind::removed:
+      if (it != pads_.end()) pads_.erase(it);
+      break;
+    case Kind::state:
+      if (it != pads_.end()) it->second = e.state;
+      break;
+  }
+}
+
+PadState PadBook::first() const { return pads_.empty() ? PadState{} : pads_.front().second; }
+
 JoypadSet::~JoypadSet() { close_all(); }
 
 void JoypadSet::open_all() {
+  // SDL reads SDL_GAMECONTROLLERCONFIG itself; the file variant is ours to load.
+  if (const char* file = SDL_getenv("SDL_GAMECONTROLLERCONFIG_FILE"); file && *file)
+    SDL_GameControllerAddMappingsFromFile(file);
   const int n = SDL_NumJoysticks();
   for (int i = 0; i < n; ++i) add(i);
 }
@@ -115,11 +135,13 @@ void JoypadSet::add(int device_index) {
   if (!pad.joystick) return;
   pad.id = SDL_JoystickInstanceID(pad.joystick);
   pads_.push_back(pad);
+  book_.apply({PadBook::Kind::added, pad.id, {}});
 }
 
 void JoypadSet::remove(SDL_JoystickID id) {
   auto it = std::find_if(pads_.begin(), pads_.end(), [id](const Pad& p) { return p.id == id; });
   if (it == pads_.end()) return;
+  book_.apply({PadBook::Kind::removed, id, {}});
   if (it->controller)
     SDL_GameControllerClose(it->controller);
   else
@@ -146,10 +168,14 @@ void JoypadSet::handle_event(const SDL_Event& event) {
   }
 }
 
-PadState JoypadSet::first() const {
+PadState JoypadSet::first() {
+  if (pads_.empty()) return {};
+  book_.apply({PadBook::Kind::state, pads_.front().id, read(pads_.front())});
+  return book_.first();
+}
+
+PadState JoypadSet::read(const Pad& p) {
   PadState s;
-  if (pads_.empty()) return s;
-  const Pad& p = pads_.front();
   if (p.controller) {
     SDL_GameController* c = p.controller;
     s.stick_x = SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX);

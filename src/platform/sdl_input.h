@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tamaruke {
@@ -32,6 +33,26 @@ inline constexpr int stick_threshold = 16000;
 
 int pad_mask(const PadState& pad);
 
+// What is held on each connected pad, fed by device events: a pad that goes
+// away takes its held buttons with it, so nothing stays pressed after the
+// cable is pulled mid-jump. Plain data, no SDL calls.
+class PadBook {
+ public:
+  enum class Kind { added, removed, state };
+  struct Event {
+    Kind kind;
+    int id;          // the device's instance id
+    PadState state;  // for Kind::state
+  };
+  void apply(const Event& e);
+  // The first pad still connected, in connection order; all zero without one.
+  PadState first() const;
+  int count() const { return static_cast<int>(pads_.size()); }
+
+ private:
+  std::vector<std::pair<int, PadState>> pads_;
+};
+
 class JoypadSet {
  public:
   JoypadSet() = default;
@@ -39,12 +60,13 @@ class JoypadSet {
   JoypadSet(const JoypadSet&) = delete;
   JoypadSet& operator=(const JoypadSet&) = delete;
 
-  // Opens every joypad already connected.
+  // Reads the controller database named by $SDL_GAMECONTROLLERCONFIG_FILE,
+  // then opens every joypad already connected.
   void open_all();
   // Follows devices being added and removed; other events are ignored.
   void handle_event(const SDL_Event& event);
   // The first connected joypad, read out now; all zero without one.
-  PadState first() const;
+  PadState first();
   int count() const { return static_cast<int>(pads_.size()); }
   void close_all();
 
@@ -57,7 +79,10 @@ class JoypadSet {
   void add(int device_index);
   void remove(SDL_JoystickID id);
 
+  static PadState read(const Pad& p);
+
   std::vector<Pad> pads_;  // in connection order
+  PadBook book_;
 };
 
 }  // namespace tamaruke

@@ -1,5 +1,6 @@
 #include "platform/sdl_pacing.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -24,14 +25,23 @@ std::int64_t FramePacer::next_deadline(std::int64_t now_ns) {
   return deadline;
 }
 
+FramePacer::Plan FramePacer::plan(std::int64_t now_ns) {
+  const std::int64_t deadline = next_deadline(now_ns);
+  const std::int64_t half = period_ns() / 2;
+  std::int64_t at = deadline;
+  if (shown_) at = std::max(at, last_shown_ns_ + half);
+  shown_ = true;
+  last_shown_ns_ = std::max(at, now_ns);
+  return {at, now_ns - deadline > half};
+}
+
 std::int64_t pacing_clock_ns() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
-void wait_until_ns(std::int64_t deadline_ns) {
-  constexpr std::int64_t spin_ns = 2'000'000;
+void wait_until_ns(std::int64_t deadline_ns, std::int64_t spin_ns) {
   for (;;) {
     const std::int64_t left = deadline_ns - pacing_clock_ns();
     if (left <= 0) return;

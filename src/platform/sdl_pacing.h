@@ -11,14 +11,29 @@ class FramePacer {
  public:
   // rate passes per second; a pass that ends more than max_lag_ns behind its
   // slot starts a fresh schedule instead of racing to catch up.
-  explicit FramePacer(int rate = 60, std::int64_t max_lag_ns = 100'000'000)
+  explicit FramePacer(int rate = 60, std::int64_t max_lag_ns = 4 * 1'000'000'000LL / 60)
       : rate_(rate), max_lag_ns_(max_lag_ns) {}
 
   // Called once per pass with the current time (ns); returns the time the pass
   // should be shown at. Slots lie exactly 1/rate s apart from the schedule's
   // start, so rounding never accumulates. A result <= now means "no wait".
   std::int64_t next_deadline(std::int64_t now_ns);
-  void reset() { started_ = false; }
+
+  struct Plan {
+    std::int64_t show_at;  // wait until then (no wait when <= now)
+    // More than half a frame behind the schedule: under vsync, showing this
+    // pass would cost a whole refresh, so it is better skipped.
+    bool behind;
+  };
+  // The slot of next_deadline, but never less than half a frame after the
+  // previous pass was shown: small slips are made up without a burst of
+  // back-to-back passes.
+  Plan plan(std::int64_t now_ns);
+  void reset() {
+    started_ = false;
+    shown_ = false;
+  }
+  std::int64_t period_ns() const { return 1'000'000'000LL / rate_; }
 
  private:
   int rate_;
@@ -26,12 +41,15 @@ class FramePacer {
   bool started_ = false;
   std::int64_t base_ns_ = 0;
   std::int64_t slot_ = 0;
+  bool shown_ = false;
+  std::int64_t last_shown_ns_ = 0;
 };
 
 // Monotonic nanoseconds.
 std::int64_t pacing_clock_ns();
-// Sleeps most of the way to the deadline, then spins the last stretch, since
-// a plain sleep can overshoot by more than a millisecond.
-void wait_until_ns(std::int64_t deadline_ns);
+// Sleeps most of the way to the deadline, then spins the last stretch (at
+// most spin_ns), since a plain sleep can overshoot by a fraction of a
+// millisecond.
+void wait_until_ns(std::int64_t deadline_ns, std::int64_t spin_ns = 1'000'000);
 
 }  // namespace tamaruke

@@ -2,10 +2,17 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/file_places.h"
 #include "platform/handle_table.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_canvas.h"
@@ -48,8 +55,18 @@ SDL_Surface* make_icon() {
   return s;
 }
 
+// One line per kind of missing thing, however many files are missing.
+void tell_once(bool& told, const char* what) {
+  if (told) return;
+  told = true;
+  std::fprintf(stderr, "tamaruke: %s\n", what);
+}
+
 class SdlPlatform final : public Platform {
  public:
+  SdlPlatform() = default;
+  SdlPlatform(const WindowSettings& settings, std::function<void(const WindowSettings&)> changed)
+      : has_settings_(true), settings_(settings), changed_(std::move(changed)) {}
   ~SdlPlatform() override { platform_shutdown(); }
 
   void set_window_icon(int) override {
@@ -88,12 +105,14 @@ class SdlPlatform final : public Platform {
 
   ImageHandle load_tiles(const char* file, int count, int per_row, int rows, int width, int height) override {
     const ImageHandle first = handles_.add_tiles(file, count);
-    if (canvas_) canvas_->load_tiles(first, file, count, per_row, rows, width, height);
+    if (canvas_ && !canvas_->load_tiles(first, open_path(file).c_str(), count, per_row, rows, width, height))
+      tell_once(told_pictures_, "missing or unreadable picture files: those pictures are not drawn");
     return first;
   }
   SoundHandle load_sound(const char* file) override {
     const SoundHandle h = handles_.add_sound(file);
-    sounds_.load(h, file);
+    if (!sounds_.load(h, open_path(file).c_str()) && sounds_.is_open())
+      tell_once(told_sounds_, "missing or unreadable sound files: those sounds stay silent");
     return h;
   }
   void set_volume(int volume, SoundHandle sound) override { sounds_.set_volume(sound, volume); }
@@ -149,7 +168,23 @@ class SdlPlatform final : public Platform {
  private:
   void destroy_window();
   void apply_icon();
-  SDL_Rect fit_picture(int out_w, int out_h) const;
+  void apply_scale();
+  void toggle_fullscreen();
+  void settle_window_size() {
+    settings_dirty_ = false;
+    if (!window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w < min_window_side || h < min_window_side) return;
+    if (w == settings_.window_width && h == settings_.window_height) return;
+    settings_.window_width = w;
+    settings_.window_height = h;
+    report_settings();
+  }
+  void report_settings() {
+    settings_dirty_ = false;
+    if (changed_) changed_(settings_);
+  }
 
   HandleTable handles_;
   std::string title_;
@@ -165,7 +200,6 @@ class SdlPlatform final : public Platform {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* picture_ = nullptr;  // the back buffer
-  int picture_scale_mode_ = -1;
   std::unique_ptr<SdlCanvas> canvas_;
   SoundBank sounds_;
   JoypadSet pads_;
@@ -174,6 +208,19 @@ class SdlPlatform final : public Platform {
   bool closed_ = false;
   int tapped_ = 0;  // keys pressed since the last read_input
   int cursor_ = -1;
+
+  bool has_settings_ = false;
+  WindowSettings settings_;
+  std::function<void(const WindowSettings&)> changed_;
+  bool settings_dirty_ = false;
+  Uint64 settings_changed_at_ = 0;
+  bool vsync_ = false;
+
+  bool told_pictures_ = false, told_sounds_ = false;
+  long long passes_ = 0;
+  long long exit_after_ = 0;  // 0: never
+  std::string pass_log_file_;
+  std::vector<std::int64_t> pass_log_;
 };
 
 int SdlPlatform::platform_init() {
@@ -181,26 +228,51 @@ int SdlPlatform::platform_init() {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return -1;
   // Pads are a bonus: the game still runs on the keyboard without them.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  // Pixel art: every texture made from here on scales without smoothing.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // Should the software renderer be used (no GPU, or SDL_RENDER_DRIVER=software),
+  // it shows its picture straight through the window system, not through
+  // OpenGL on a software rasteriser, which would cost a third of a core and
+  // some 80 MB. Only a default: the environment still decides.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 
+  bool fullscreen = !windowed_;
+  if (has_settings_) fullscreen = settings_.fullscreen;
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
-  if (resizable_) flags |= SDL_WINDOW_RESIZABLE;
-  if (!windowed_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  // A 640 x 480 window is a postage stamp on today's screens: open it at the
-  // largest whole multiple that fits the desktop comfortably.
-  int scale = 1;
+  if (resizable_ || has_settings_) flags |= SDL_WINDOW_RESIZABLE;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  int win_w = width_, win_h = height_;
   SDL_Rect usable;
-  if (resizable_ && SDL_GetDisplayUsableBounds(0, &usable) == 0)
-    scale = std::max(1, std::min(usable.w * 9 / 10 / width_, usable.h * 9 / 10 / height_));
-  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale,
-                             height_ * scale, flags);
+  const bool know_desktop = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  if (has_settings_ && settings_.window_width > 0 && settings_.window_height > 0) {
+    win_w = settings_.window_width;
+    win_h = settings_.window_height;
+  } else if (has_settings_ && settings_.scale >= 1) {
+    win_w = width_ * settings_.scale;
+    win_h = height_ * settings_.scale;
+  } else if ((resizable_ || has_settings_) && know_desktop) {
+    // A 640 x 480 window is a postage stamp on today's screens: open it at the
+    // largest whole multiple that fits the desktop comfortably.
+    const int scale = std::max(1, std::min(usable.w * 9 / 10 / width_, usable.h * 9 / 10 / height_));
+    win_w = width_ * scale;
+    win_h = height_ * scale;
+  }
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, win_w, win_h, flags);
   if (window_) {
-    // No vsync: present() keeps its own clock, which also holds on 75 Hz,
-    // 144 Hz or unsynced displays.
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // Vsync where the driver offers it, against tearing; present() keeps its
+    // own clock either way, which also holds on 75 Hz or 144 Hz displays.
+    renderer_ = SDL_CreateRenderer(window_, -1,
+                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (renderer_)
+  if (renderer_) {
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The picture keeps its 4:3 shape whatever the window, with black bars.
+    SDL_RenderSetLogicalSize(renderer_, width_, height_);
+    apply_scale();
     picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  }
   if (!picture_ || SDL_SetRenderTarget(renderer_, picture_) != 0) {
     destroy_window();
     SDL_Quit();
@@ -215,11 +287,30 @@ int SdlPlatform::platform_init() {
   if (font_size_ > 0) canvas_->set_font_size(font_size_);
   canvas_->clear();
   apply_icon();
-  sounds_.open();
+  if (!sounds_.open())
+    std::fprintf(stderr, "tamaruke: no sound device (%s): playing silent\n", SDL_GetError());
   pads_.open_all();
   pacer_.reset();
   start_ticks_ = SDL_GetTicks64();
+  passes_ = 0;
+  if (const char* n = SDL_getenv("TAMARUKE_EXIT_AFTER_PASSES")) exit_after_ = std::max(0LL, std::atoll(n));
+  if (const char* f = SDL_getenv("TAMARUKE_PASS_LOG"); f && *f) {
+    pass_log_file_ = f;
+    pass_log_.reserve(60 * 60 * 30);  // half an hour; later passes are not logged
+  }
   return 0;
+}
+
+void SdlPlatform::apply_scale() {
+  if (renderer_) SDL_RenderSetIntegerScale(renderer_, has_settings_ && settings_.scale >= 1 ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlPlatform::toggle_fullscreen() {
+  if (!window_) return;
+  const bool now_full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (SDL_SetWindowFullscreen(window_, now_full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+  settings_.fullscreen = !now_full;
+  report_settings();
 }
 
 void SdlPlatform::apply_icon() {
@@ -235,18 +326,36 @@ int SdlPlatform::pump_messages() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) closed_ = true;
-    // A key pressed and released between two frames still counts for one frame.
-    if (e.type == SDL_KEYDOWN && !e.key.repeat) tapped_ |= scancode_bit(e.key.keysym.scancode);
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+      const SDL_Scancode sc = e.key.keysym.scancode;
+      const bool alt_enter = (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+      // Window keys stay here: the game's input mask never sees them.
+      if (sc == SDL_SCANCODE_F11 || alt_enter) {
+        toggle_fullscreen();
+        continue;
+      }
+      if (sc == SDL_SCANCODE_F10) {
+        settings_.scale = settings_.scale >= 1 ? 0 : 1;
+        has_settings_ = true;
+        apply_scale();
+        report_settings();
+        continue;
+      }
+      // A key pressed and released between two frames still counts for one frame.
+      tapped_ |= scancode_bit(sc);
+    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      // Going fullscreen and back sends sizes too, possibly after the
+      // switch: the window's own size is read once things have settled.
+      settings_dirty_ = true;
+      settings_changed_at_ = SDL_GetTicks64();
+    }
     pads_.handle_event(e);
   }
+  // A window being dragged to size sends a stream of sizes: keep the last.
+  if (settings_dirty_ && SDL_GetTicks64() - settings_changed_at_ > 500) settle_window_size();
+  if (exit_after_ > 0 && passes_ >= exit_after_) closed_ = true;
   return closed_ ? -1 : 0;
-}
-
-SDL_Rect SdlPlatform::fit_picture(int out_w, int out_h) const {
-  const double s = std::min(static_cast<double>(out_w) / width_, static_cast<double>(out_h) / height_);
-  const int w = std::clamp(static_cast<int>(std::lround(width_ * s)), 1, std::max(1, out_w));
-  const int h = std::clamp(static_cast<int>(std::lround(height_ * s)), 1, std::max(1, out_h));
-  return {(out_w - w) / 2, (out_h - h) / 2, w, h};
 }
 
 void SdlPlatform::present() {
@@ -255,20 +364,15 @@ void SdlPlatform::present() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  int out_w = width_, out_h = height_;
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  const SDL_Rect dst = fit_picture(out_w, out_h);
-  // Whole multiples stay crisp; anything between is smoothed so the pixels
-  // do not come out in uneven widths.
-  const bool whole = dst.w % width_ == 0 && dst.h % height_ == 0 && dst.w / width_ == dst.h / height_;
-  const int mode = whole ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-  if (mode != picture_scale_mode_) {
-    SDL_SetTextureScaleMode(picture_, static_cast<SDL_ScaleMode>(mode));
-    picture_scale_mode_ = mode;
-  }
-  SDL_RenderCopy(renderer_, picture_, nullptr, &dst);
-  wait_until_ns(pacer_.next_deadline(pacing_clock_ns()));
-  SDL_RenderPresent(renderer_);
+  SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+  const FramePacer::Plan plan = pacer_.plan(pacing_clock_ns());
+  wait_until_ns(plan.show_at);
+  // Under vsync a late pass would also wait a whole refresh: skip showing it
+  // so the game keeps its 60 passes a second.
+  if (!(vsync_ && plan.behind)) SDL_RenderPresent(renderer_);
+  if (passes_ == 0) malloc_trim(0);  // the sheets' decoding buffers are gone by now
+  ++passes_;
+  if (!pass_log_file_.empty() && pass_log_.size() < pass_log_.capacity()) pass_log_.push_back(pacing_clock_ns());
   SDL_SetRenderTarget(renderer_, picture_);
 }
 
@@ -301,17 +405,29 @@ void SdlPlatform::destroy_window() {
 void SdlPlatform::platform_shutdown() {
   sounds_.close();
   if (!started_) return;
+  if (settings_dirty_) settle_window_size();
+  if (!pass_log_file_.empty()) {
+    if (std::FILE* f = std::fopen(pass_log_file_.c_str(), "w")) {
+      for (std::int64_t t : pass_log_) std::fprintf(f, "%lld\n", static_cast<long long>(t));
+      std::fclose(f);
+    }
+    pass_log_.clear();
+  }
   pads_.close_all();
   canvas_.reset();
   destroy_window();
   started_ = false;
   cursor_ = -1;
-  picture_scale_mode_ = -1;
   SDL_Quit();
 }
 
 }  // namespace
 
 std::unique_ptr<Platform> make_sdl_platform() { return std::make_unique<SdlPlatform>(); }
+
+std::unique_ptr<Platform> make_sdl_platform(const WindowSettings& settings,
+                                            std::function<void(const WindowSettings&)> changed) {
+  return std::make_unique<SdlPlatform>(settings, std::move(changed));
+}
 
 }  // namespace tamaruke

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/file_places.h"
+
 namespace tamaruke {
 
 namespace {
@@ -16,12 +18,20 @@ bool is_regular_file(const char* file) {
   return ::stat(file, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+constexpr const char* record_file_names[] = {"system.txt", "system2.txt", "system3.txt", "tm1.txt",
+                                             "tm10.txt",   "tm100.txt",   "ki1.txt",     "ki10.txt"};
+
 // While a replay plays, the record files live here: the game reads back what
 // it wrote earlier in the same run, exactly as it did from disk when recorded.
 bool replay_active = false;
 RecordsState replay_files;
 
-int* replay_file(const char* file) {
+// The records live in the user directory.
+const char* at(const char* name) { return user_file(name).c_str(); }
+
+int* replay_file(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  const char* file = slash ? slash + 1 : path;
   struct Entry {
     const char* name;
     int* digits;
@@ -64,43 +74,29 @@ bool write_digit_file(const char* file, const int* values, int count) {
       for (int i = 0; i < count && i < record_entries; ++i) digits[i] = values[i] < 0 ? 0 : values[i] > 9 ? 9 : values[i];
     return true;
   }
-  const std::string tmp = std::string(file) + ".tmp";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return false;
-  bool ok = true;
-  for (int i = 0; i < count && ok; ++i) {
-    int v = values[i];
-    if (v < 0) v = 0;
-    if (v > 9) v = 9;
-    ok = std::fputc('0' + v, f) != EOF;
-  }
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (::fsync(::fileno(f)) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok || std::rename(tmp.c_str(), file) != 0) {
-    std::remove(tmp.c_str());
-    return false;
-  }
-  return true;
+  char digits[record_entries];
+  const int n = count < 0 ? 0 : count > record_entries ? record_entries : count;
+  for (int i = 0; i < n; ++i) digits[i] = static_cast<char>('0' + (values[i] < 0 ? 0 : values[i] > 9 ? 9 : values[i]));
+  return write_file_atomically(file, digits, static_cast<std::size_t>(n));
 }
 
-void read_progress(RecordsState& r) { read_digit_file("system.txt", r.progress_digits, progress_file_digits); }
-void read_best_tokens(RecordsState& r) { read_digit_file("system2.txt", r.best_tokens, record_file_digits); }
-void read_best_life(RecordsState& r) { read_digit_file("system3.txt", r.best_life, record_file_digits); }
-void read_best_time_1(RecordsState& r) { read_digit_file("tm1.txt", r.best_time_1, record_file_digits); }
-void read_best_time_10(RecordsState& r) { read_digit_file("tm10.txt", r.best_time_10, record_file_digits); }
-void read_best_time_100(RecordsState& r) { read_digit_file("tm100.txt", r.best_time_100, record_file_digits); }
-void read_best_kills_1(RecordsState& r) { read_digit_file("ki1.txt", r.best_kills_1, record_file_digits); }
-void read_best_kills_10(RecordsState& r) { read_digit_file("ki10.txt", r.best_kills_10, record_file_digits); }
+void read_progress(RecordsState& r) { read_digit_file(at("system.txt"), r.progress_digits, progress_file_digits); }
+void read_best_tokens(RecordsState& r) { read_digit_file(at("system2.txt"), r.best_tokens, record_file_digits); }
+void read_best_life(RecordsState& r) { read_digit_file(at("system3.txt"), r.best_life, record_file_digits); }
+void read_best_time_1(RecordsState& r) { read_digit_file(at("tm1.txt"), r.best_time_1, record_file_digits); }
+void read_best_time_10(RecordsState& r) { read_digit_file(at("tm10.txt"), r.best_time_10, record_file_digits); }
+void read_best_time_100(RecordsState& r) { read_digit_file(at("tm100.txt"), r.best_time_100, record_file_digits); }
+void read_best_kills_1(RecordsState& r) { read_digit_file(at("ki1.txt"), r.best_kills_1, record_file_digits); }
+void read_best_kills_10(RecordsState& r) { read_digit_file(at("ki10.txt"), r.best_kills_10, record_file_digits); }
 
-void write_progress(const RecordsState& r) { write_digit_file("system.txt", r.progress_digits, progress_file_digits); }
-void write_best_tokens(const RecordsState& r) { write_digit_file("system2.txt", r.best_tokens, record_file_digits); }
-void write_best_life(const RecordsState& r) { write_digit_file("system3.txt", r.best_life, record_file_digits); }
-void write_best_time_1(const RecordsState& r) { write_digit_file("tm1.txt", r.best_time_1, record_file_digits); }
-void write_best_time_10(const RecordsState& r) { write_digit_file("tm10.txt", r.best_time_10, record_file_digits); }
-void write_best_time_100(const RecordsState& r) { write_digit_file("tm100.txt", r.best_time_100, record_file_digits); }
-void write_best_kills_1(const RecordsState& r) { write_digit_file("ki1.txt", r.best_kills_1, record_file_digits); }
-void write_best_kills_10(const RecordsState& r) { write_digit_file("ki10.txt", r.best_kills_10, record_file_digits); }
+void write_progress(const RecordsState& r) { write_digit_file(at("system.txt"), r.progress_digits, progress_file_digits); }
+void write_best_tokens(const RecordsState& r) { write_digit_file(at("system2.txt"), r.best_tokens, record_file_digits); }
+void write_best_life(const RecordsState& r) { write_digit_file(at("system3.txt"), r.best_life, record_file_digits); }
+void write_best_time_1(const RecordsState& r) { write_digit_file(at("tm1.txt"), r.best_time_1, record_file_digits); }
+void write_best_time_10(const RecordsState& r) { write_digit_file(at("tm10.txt"), r.best_time_10, record_file_digits); }
+void write_best_time_100(const RecordsState& r) { write_digit_file(at("tm100.txt"), r.best_time_100, record_file_digits); }
+void write_best_kills_1(const RecordsState& r) { write_digit_file(at("ki1.txt"), r.best_kills_1, record_file_digits); }
+void write_best_kills_10(const RecordsState& r) { write_digit_file(at("ki10.txt"), r.best_kills_10, record_file_digits); }
 
 int token_total_of(const RecordsState& r) {
   int total = 0;
@@ -108,7 +104,14 @@ int token_total_of(const RecordsState& r) {
   return total;
 }
 
+void remove_leftover_record_temps() {
+  for (const char* name : record_file_names) ::unlink(atomic_temp_of(user_file(name)).c_str());
+}
+
 void load_all_records(RecordsState& r) {
+  // A write cut short by a crash leaves its temporary file behind; the
+  // record itself is still whole, so the leftover only needs clearing away.
+  if (!replay_active) remove_leftover_record_temps();
   for (int i = 0; i < record_entries; ++i) {
     r.best_tokens[i] = 0;
     r.best_life[i] = 0;

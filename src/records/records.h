@@ -12,8 +12,9 @@ inline constexpr int record_file_digits = 37;
 // directory) leaves values unchanged; characters that are not digits, and
 // those past the end of a short file, read as 0.
 void read_digit_file(const char* file, int* values, int count);
-// Writes count digits, replacing the file atomically (temporary file, then
-// rename), so a crash mid-write never leaves a truncated record. Values are
+// Writes count digits, replacing the file atomically (temporary file, flushed,
+// renamed, directory flushed), so a crash or power cut never leaves a
+// truncated record; a symlinked record is written through to its target. Values are
 // clamped to 0..9. Returns false (and leaves the old file) when it cannot write.
 bool write_digit_file(const char* file, const int* values, int count);
 
@@ -45,7 +46,10 @@ int token_total_of(const RecordsState& r);
 void set_replay_records(const RecordsState* preset);
 bool replay_records_active();
 
-// Start-up: clears the record arrays and reads all eight files in order.
+// Deletes the temporary files of record writes that never finished.
+void remove_leftover_record_temps();
+
+// Start-up: removes leftover temporary files, clears the record arrays and reads all eight files in order.
 void load_all_records(RecordsState& r);
 
 }  // namespace tamaruke

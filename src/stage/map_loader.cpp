@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file_places.h"
 #include "stage/stage.h"
 
 namespace tamaruke {
@@ -27,9 +28,16 @@ int map_code_of(unsigned char ch) { return code_table.code[ch]; }
 std::string map_file_name(int stage_number) { return "moji" + std::to_string(stage_number - 1) + ".txt"; }
 
 void load_stage_map(GameState& g) {
-  const std::string name = map_file_name(g.shell.stage_number);
+  // Once per stage start, not per pass: building the path here is fine.
+  const std::string name = data_file(map_file_name(g.shell.stage_number).c_str());
   struct stat st;
-  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  if (::stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    // The stage plays empty; one line on the terminal says why.
+    static bool told = false;
+    if (!told) std::fprintf(stderr, "tamaruke: missing stage map %s (stages without a map play empty)\n", name.c_str());
+    told = true;
+    return;
+  }
   std::FILE* f = std::fopen(name.c_str(), "rb");
   if (!f) return;
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/file_places.h"
 #include "platform/headless_platform.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
@@ -78,6 +79,10 @@ bool parse_sim_args(int argc, const char* const* argv, SimOptions& o, std::strin
     long long n = 0;
     if (opt == "--dir") {
       if (!value(o.dir)) return false;
+    } else if (opt == "--data-dir") {
+      if (!value(o.data_dir)) return false;
+    } else if (opt == "--user-dir") {
+      if (!value(o.user_dir)) return false;
     } else if (opt == "--seed") {
       if (!number(n, 0)) return false;
       o.seed = static_cast<unsigned long long>(n);
@@ -220,6 +225,19 @@ struct ResetHook {
 
 namespace {
 
+// --dir is both the data and the user directory, as the working directory;
+// --data-dir and --user-dir, taken relative to where the runner started,
+// stand in for either.
+bool enter_dirs(const SimOptions& o, const std::string& invocation_dir) {
+  if (::chdir(o.dir.c_str()) != 0) {
+    std::fprintf(stderr, "tamaruke-sim: cannot enter directory %s\n", o.dir.c_str());
+    return false;
+  }
+  configure_file_places(o.data_dir.empty() ? std::string() : absolute(o.data_dir, invocation_dir),
+                        o.user_dir.empty() ? std::string() : absolute(o.user_dir, invocation_dir));
+  return true;
+}
+
 int replay_sim(const SimOptions& o, const std::string& invocation_dir) {
   Replay r;
   std::string error;
@@ -227,10 +245,7 @@ int replay_sim(const SimOptions& o, const std::string& invocation_dir) {
     std::fprintf(stderr, "tamaruke-sim: %s\n", error.c_str());
     return 2;
   }
-  if (::chdir(o.dir.c_str()) != 0) {
-    std::fprintf(stderr, "tamaruke-sim: cannot enter directory %s\n", o.dir.c_str());
-    return 2;
-  }
+  if (!enter_dirs(o, invocation_dir)) return 2;
   HeadlessOptions ho;
   ho.screenshots = o.screenshots;
   ho.render = !o.screenshots.empty();
@@ -301,8 +316,7 @@ int run_sim(const SimOptions& o) {
   }
   char cwd[4096];
   const std::string invocation_dir = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
-  if (::chdir(o.dir.c_str()) != 0) {
-    std::fprintf(stderr, "tamaruke-sim: cannot enter directory %s\n", o.dir.c_str());
+  if (!enter_dirs(o, invocation_dir)) {
     if (draw_log) std::fclose(draw_log);
     return 2;
   }

@@ -9,7 +9,9 @@
 namespace tamaruke {
 
 struct SimOptions {
-  std::string dir = ".";
+  std::string dir = ".";  // the working directory of the run: data and user files
+  std::string data_dir;   // shipped data instead of dir
+  std::string user_dir;   // user files (records, overrides) instead of dir
   unsigned long long seed = 1;
   int stage = 0;  // 0: start at the select screen
   int frames = 1;

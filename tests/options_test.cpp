@@ -1,0 +1,170 @@
+// The game's command line, where it finds its data, and the settings file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/settings.h"
+#include "test_support.h"
+
+namespace tamaruke {
+namespace {
+
+using test::read_file;
+using test::TempDir;
+using test::write_file;
+
+struct Parsed {
+  int status;
+  GameOptions o;
+  std::string out, err;
+};
+
+Parsed parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "tamaruke");
+  Parsed p;
+  p.status = parse_game_args(static_cast<int>(args.size()), args.data(), p.o, p.out, p.err);
+  return p;
+}
+
+TEST(GameOptions, EachOptionSetsItsField) {
+  const Parsed p = parse({"--data-dir", "/d", "--user-dir", "u", "--fullscreen", "--scale", "3", "--record", "r.txt"});
+  ASSERT_EQ(p.status, -1) << p.err;
+  EXPECT_EQ(p.o.data_dir, "/d");
+  EXPECT_EQ(p.o.user_dir, "u");
+  EXPECT_EQ(p.o.fullscreen, 1);
+  EXPECT_EQ(p.o.scale, 3);
+  EXPECT_EQ(p.o.record, "r.txt");
+
+  EXPECT_EQ(parse({"--fullscreen", "--window"}).o.fullscreen, 0);  // the last one wins
+  EXPECT_EQ(parse({"--replay", "x"}).o.replay, "x");
+  EXPECT_EQ(parse({"--scale", "0"}).o.scale, 0);
+  const Parsed none = parse({});
+  EXPECT_EQ(none.status, -1);
+  EXPECT_EQ(none.o.fullscreen, -1);
+  EXPECT_EQ(none.o.scale, -1);
+}
+
+TEST(GameOptions, HelpAndVersionPrintToStdoutAndExitZero) {
+  const Parsed help = parse({"--window", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, usage_text());
+  EXPECT_NE(help.out.find("--data-dir DIR"), std::string::npos);
+  EXPECT_TRUE(help.err.empty());
+  const Parsed version = parse({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "tamaruke 1.1\n");
+}
+
+TEST(GameOptions, BadCommandLinesExitTwoWithUsageOnStderr) {
+  const std::vector<std::vector<const char*>> cases = {
+      {"--bogus"},          {"play"},           {"--data-dir"},       {"--user-dir"},
+      {"--record"},         {"--replay"},       {"--scale"},          {"--scale", "x"},
+      {"--scale", "-1"},    {"--scale", "17"},  {"--scale", "2.5"},   {"--scale", ""},
+      {"--scale", "+2"},    {"--scale", "99999999999999999999"},      {"--record", "a", "--replay", "b"},
+  };
+  for (const auto& args : cases) {
+    const Parsed p = parse(args);
+    std::string shown;
+    for (const char* a : args) shown += std::string(a) + " ";
+    EXPECT_EQ(p.status, 2) << shown;
+    EXPECT_TRUE(p.out.empty()) << shown;
+    EXPECT_NE(p.err.find("usage: tamaruke"), std::string::npos) << shown;
+  }
+}
+
+TEST(DataDirectory, GivenThenBuildTreeThenInstalledThenWorkingDirectory) {
+  TempDir root;
+  const std::string bin = root.file("bin"), share = root.file("share/tamaruke"), build_data = root.file("bin/data");
+  ASSERT_TRUE(make_directories(bin));
+  EXPECT_EQ(find_data_dir("", bin, "/cwd"), "/cwd");
+  ASSERT_TRUE(make_directories(share));
+  write_file(share + "/map.bmp", "x");
+  EXPECT_EQ(find_data_dir("", bin, "/cwd"), bin + "/../share/tamaruke");
+  ASSERT_TRUE(make_directories(build_data));
+  EXPECT_EQ(find_data_dir("", bin, "/cwd"), bin + "/../share/tamaruke");  // no map.bmp there yet
+  write_file(build_data + "/map.bmp", "x");
+  EXPECT_EQ(find_data_dir("", bin, "/cwd"), build_data);
+  EXPECT_EQ(find_data_dir("/given", bin, "/cwd"), "/given");
+}
+
+TEST(DataDirectory, UserDirectoryIsCreatedWithItsParents) {
+  TempDir root;
+  EXPECT_TRUE(make_directories(root.file("a/b/c")));
+  struct stat st;
+  EXPECT_EQ(::stat(root.file("a/b/c").c_str(), &st), 0);
+  EXPECT_TRUE(make_directories(root.file("a/b/c")));  // already there
+  write_file(root.file("plain"), "x");
+  EXPECT_FALSE(make_directories(root.file("plain/sub")));
+  EXPECT_FALSE(make_directories(""));
+}
+
+TEST(Settings, RoundTripThroughTheFile) {
+  TempDir dir;
+  const WindowSettings s{true, 3, 1920, 1440};
+  ASSERT_TRUE(save_settings(dir.file("settings.txt"), s));
+  std::string warning;
+  EXPECT_EQ(load_settings(dir.file("settings.txt"), warning), s);
+  EXPECT_TRUE(warning.empty()) << warning;
+  EXPECT_EQ(read_file(dir.file("settings.txt")),
+            "# tamaruke settings\nfullscreen = 1\nscale = 3\nwindow_width = 1920\nwindow_height = 1440\n");
+  EXPECT_EQ(load_settings(dir.file("none.txt"), warning), WindowSettings{});
+  EXPECT_TRUE(warning.empty());
+}
+
+TEST(Settings, DamagedValuesFallBackToDefaultsWithOneWarning) {
+  const WindowSettings defaults;
+  struct Case {
+    const char* name;
+    std::string text;
+    WindowSettings want;
+    bool warns;
+  } cases[] = {
+      {"empty", "", defaults, false},
+      {"comments and blanks", "# hi\n\n   \n", defaults, false},
+      {"unknown keys ignored", "colour = blue\nscale = 2\n", {false, 2, 0, 0}, false},
+      {"spaces and CRLF", "  fullscreen=1\r\nscale =\t4  \r\n", {true, 4, 0, 0}, false},
+      {"garbage line", "fullscreen = 1\n@@@@\n", {true, 0, 0, 0}, true},
+      {"not a number", "scale = big\nfullscreen = 1\n", {true, 0, 0, 0}, true},
+      {"negative", "scale = -2\n", defaults, true},
+      {"out of range", "scale = 17\nfullscreen = 2\n", defaults, true},
+      {"huge number", "window_width = 99999999999999999999\nwindow_height = 960\n", defaults, true},
+      {"window too small", "window_width = 10\nwindow_height = 10\n", defaults, true},
+      {"half a size", "window_width = 800\n", defaults, true},
+      {"truncated", "fullscreen = 1\nscale = 2\nwindow_wid", {true, 2, 0, 0}, true},
+      {"truncated value", "fullscreen = 1\nscale =", {true, 0, 0, 0}, true},
+      {"binary", std::string("scale = 2\n\0\x01\xff\xfe garbage\n", 23), {false, 2, 0, 0}, true},
+      {"size kept", "window_width = 1024\nwindow_height = 768\n", {false, 0, 1024, 768}, false},
+  };
+  for (const Case& c : cases) {
+    std::string warning;
+    EXPECT_EQ(parse_settings(c.text, warning), c.want) << c.name;
+    EXPECT_EQ(!warning.empty(), c.warns) << c.name << ": " << warning;
+    EXPECT_EQ(warning.find('\n'), std::string::npos) << c.name;
+  }
+}
+
+TEST(Settings, AHugeFileIsReadOnlyUpToItsLimit) {
+  TempDir dir;
+  std::string text = "scale = 2\n";
+  while (text.size() <= settings_max_bytes * 4) text += "# padding padding padding padding padding\n";
+  text += "fullscreen = 1\n";  // past the limit: never reached
+  write_file(dir.file("settings.txt"), text);
+  std::string warning;
+  const WindowSettings s = load_settings(dir.file("settings.txt"), warning);
+  EXPECT_EQ(s.scale, 2);
+  EXPECT_FALSE(s.fullscreen);
+  EXPECT_NE(warning.find("too large"), std::string::npos) << warning;
+}
+
+TEST(Settings, ADirectoryInPlaceOfTheFileGivesDefaults) {
+  TempDir dir;
+  ASSERT_TRUE(make_directories(dir.file("settings.txt")));
+  std::string warning;
+  EXPECT_EQ(load_settings(dir.file("settings.txt"), warning), WindowSettings{});
+}
+
+}  // namespace
+}  // namespace tamaruke
