@@ -82,9 +82,63 @@ TEST(Planner, ClearsATinyStageWithATokenBehindAGapAndAnEnemy) {
   EXPECT_EQ(r.replay.check_every, 60);
 
   auto end = std::make_unique<GameState>();
-  EXPECT_EQ(test::check_replay_row(played_row(r, 2), ".", end.get()), "");
+  const ReplayRow row = played_row(r, 2);
+  EXPECT_EQ(test::check_replay_row(row, ".", end.get()), "");
   EXPECT_EQ(end->player.player_state, player_goal);
   EXPECT_EQ(end->shell.scene, scene_select) << "the replay runs on to the select screen";
+
+  // A proof whose run goes another way is caught at the first state check
+  // after the change, and the message says which one.
+  Replay changed = r.replay;
+  changed.inputs[70] ^= 0x04;
+  std::string error;
+  ASSERT_TRUE(save_replay("found.replay", changed, error)) << error;
+  EXPECT_NE(test::check_replay_row(row, ".").find("found: out of step at pass 120"), std::string::npos)
+      << test::check_replay_row(row, ".");
+}
+
+TEST(Planner, WaitsForTheScreenOnTheScrollingStage) {
+  // Stage 13 scrolls by itself and holds the player inside the screen: the
+  // far side of the pit only comes within reach once the screen has moved.
+  TempDir dir;
+  MapBuilder m = flat_stage();
+  m.fill(100, 76, 119, 84, '0');
+  m.put(99, 90, goal);
+  m.write(13);
+  const PlanResult r = plan_stage(tiny_options(13), nullptr);
+  ASSERT_TRUE(r.cleared) << r.failure;
+  EXPECT_GT(r.goal_pass, 100) << "the goal lies beyond the first screen";
+  EXPECT_EQ(test::check_replay_row(played_row(r, 13), ".", nullptr), "");
+}
+
+TEST(Planner, DefeatsTheBossOfABossStage) {
+  // On stage 7 code 26 is the boss, and the fight ends the stage.
+  TempDir dir;
+  MapBuilder m = flat_stage();
+  m.put(80, 40, goal);
+  m.write(7);
+  const PlanResult r = plan_stage(tiny_options(7), nullptr);
+  ASSERT_TRUE(r.cleared) << r.failure;
+  auto end = std::make_unique<GameState>();
+  EXPECT_EQ(test::check_replay_row(played_row(r, 7), ".", end.get()), "");
+  EXPECT_LT(end->boss.boss_hp, 1);
+  EXPECT_EQ(end->shell.boss_defeated, 1);
+  EXPECT_GT(end->player.life, 0);
+}
+
+TEST(Planner, SaysWhenEveryRunIsLost) {
+  // No floor anywhere: the player falls out of the world whatever it does.
+  TempDir dir;
+  MapBuilder m;
+  m.put(50, 10, start);
+  m.put(40, 30, goal);
+  m.write(5);
+  PlanOptions o = tiny_options(5);
+  o.beam = o.max_beam = 4;
+  const PlanResult r = plan_stage(o, nullptr);
+  EXPECT_FALSE(r.cleared);
+  EXPECT_NE(r.failure.find("every run was lost after pass"), std::string::npos) << r.failure;
+  EXPECT_NE(r.failure.find("on the way to goal at col"), std::string::npos) << r.failure;
 }
 
 TEST(Planner, FollowsItsRouteBeforeTheGoal) {
@@ -156,6 +210,15 @@ TEST(Planner, RejectsBadRoutesAndOptions) {
   EXPECT_EQ(o.max_passes, 900);
   const char* bad_stage[] = {"tamaruke-plan", "--stage", "16"};
   EXPECT_FALSE(parse_plan_args(3, bad_stage, o, error));
+  {
+    TempDir dir;
+    PlanOptions missing = tiny_options(9);
+    const PlanResult r = plan_stage(missing, nullptr);
+    EXPECT_TRUE(r.bad_input);
+    EXPECT_EQ(r.failure, "no map moji8.txt in .");
+    missing.route_file = "nowhere.txt";
+    EXPECT_EQ(plan_stage(missing, nullptr).failure, "cannot read route file nowhere.txt");
+  }
   const char* unknown[] = {"tamaruke-plan", "--fast"};
   EXPECT_FALSE(parse_plan_args(2, unknown, o, error));
   EXPECT_EQ(error, "unknown option --fast");

@@ -196,9 +196,10 @@ constexpr int cols = 600, rows = 120;
 constexpr int unreachable = INT_MAX / 4;
 
 // Path cost of every anchor cell (the body's top-left cell) to the nearest
-// target anchor: the 4x6 body through free cells costs 1 a step, through
-// terrain much more, so walls are walked around and crumbling blocks or
-// gates are still passable for the heuristic.
+// target anchor: the 4x6 body through free cells costs 1 a step. Cells that
+// can go away (crumbling blocks, gates, enemies not yet spawned) cost a
+// little more, and solid terrain a lot, so walls are walked around while a
+// target sealed in by terrain still gets a finite cost.
 struct Field {
   std::vector<int> cost;
   int at(int row, int col) const {
@@ -212,19 +213,39 @@ struct Rect {
   int row0, row1, col0, col1;
 };
 
-bool passable_code(int code) { return code == 0 || code == 5; }
+enum CellKind { open_cell, soft_cell, hard_cell };
+
+CellKind kind_of(int code) {
+  switch (code) {
+    case 0:
+    case 5:  // one-way platforms are jumped through from below
+      return open_cell;
+    case 1:
+    case 2:
+    case 4:
+    case 6:
+      return hard_cell;
+    default:
+      return soft_cell;
+  }
+}
 
 Field make_field(const GameState& g, const std::vector<Rect>& targets) {
-  // Blocked cells of the body: a prefix sum over non-passable map cells.
-  std::vector<int> sum(static_cast<size_t>((rows + 1) * (cols + 1)), 0);
-  auto S = [&](int r, int c) -> int& { return sum[static_cast<size_t>(r * (cols + 1) + c)]; };
+  // Cells of each kind under the body: prefix sums over the map.
+  const size_t stride = cols + 1;
+  std::vector<int> hard((rows + 1) * stride, 0), soft((rows + 1) * stride, 0);
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c)
-      S(r + 1, c + 1) = S(r, c + 1) + S(r + 1, c) - S(r, c) + (passable_code(g.grids.map_codes.cell[r][c]) ? 0 : 1);
-  auto blocked = [&](int r, int c) {
+    for (int c = 0; c < cols; ++c) {
+      const CellKind k = kind_of(g.grids.map_codes.cell[r][c]);
+      const size_t i = (r + 1) * stride + (c + 1);
+      hard[i] = hard[i - 1] + hard[i - stride] - hard[i - stride - 1] + (k == hard_cell);
+      soft[i] = soft[i - 1] + soft[i - stride] - soft[i - stride - 1] + (k == soft_cell);
+    }
+  auto count = [&](const std::vector<int>& s, int r, int c) {
     const int r1 = std::min(r + 6, rows), c1 = std::min(c + 4, cols);
-    return S(r1, c1) - S(r, c1) - S(r1, c) + S(r, c) > 0;
+    return s[r1 * stride + c1] - s[r * stride + c1] - s[r1 * stride + c] + s[r * stride + c];
   };
+  auto step_cost = [&](int r, int c) { return count(hard, r, c) > 0 ? 40 : count(soft, r, c) > 0 ? 4 : 1; };
   Field f;
   f.cost.assign(static_cast<size_t>(rows * cols), unreachable);
   using Item = std::pair<int, int>;  // cost, cell
@@ -244,7 +265,7 @@ Field make_field(const GameState& g, const std::vector<Rect>& targets) {
     for (int k = 0; k < 4; ++k) {
       const int nr = r + dr[k], nc = c + dc[k];
       if (nr < 0 || nc < 0 || nr >= rows || nc >= cols) continue;
-      const int nd = d + (blocked(nr, nc) ? 12 : 1);
+      const int nd = d + step_cost(nr, nc);
       int& slot = f.cost[static_cast<size_t>(nr * cols + nc)];
       if (nd < slot) {
         slot = nd;
@@ -271,6 +292,11 @@ std::vector<std::pair<int, int>> token_cells(const GameState& g) {
     for (int c = 0; c < grid_cols; ++c)
       if (g.grids.pickup_grid.cell[r][c] == 3) out.push_back({r, c});
   return out;
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
 }
 
 struct Node {
@@ -303,9 +329,27 @@ class Planner {
   }
   bool lost(const GameState& g) const {
     if (g.player.life < 1 || g.shell.scene != scene_play) return true;
-    return g.shell.exit_timer > 0 && !finished(g);
+    return (g.shell.exit_timer > 0 || falling_out(g)) && !finished(g);
   }
+  // A falling player with no floor below within steering reach will leave
+  // the world: pruned at once, before a beam full of such runs goes down
+  // together. A floor is a map cell with free space above it, or anything
+  // solid that moves.
+  static bool falling_out(const GameState& g) {
+    const PlayerState& p = g.player;
+    if (p.player_state != player_falling) return false;
+    const StageGrids& gr = g.grids;
+    for (int r = std::max(1, p.player_row + 6); r < grid_rows; ++r)
+      for (int c = std::max(0, p.player_col - 12); c <= std::min(grid_cols - 1, p.player_col + 15); ++c)
+        if ((gr.map_codes.cell[r][c] && !gr.map_codes.cell[r - 1][c]) || gr.body_marks.cell[r][c] ||
+            gr.machine_solid_marks.cell[r][c] || gr.platform_solid_marks.cell[r][c])
+          return false;
+    return true;
+  }
+  // Fields are kept per target set and per side of the world turn, which
+  // turns the map itself.
   const Field& field_for(std::uint64_t key, const GameState& g, const std::vector<Rect>& targets) {
+    key = mix(key, static_cast<std::uint64_t>(g.effects.world_turned));
     auto it = fields_.find(key);
     if (it != fields_.end()) return it->second;
     if (fields_.size() > 64) fields_.clear();
@@ -334,11 +378,6 @@ void Planner::say(const char* fmt, ...) {
   std::vfprintf(log_, fmt, ap);
   std::fputc('\n', log_);
   va_end(ap);
-}
-
-std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-  return h;
 }
 
 // Higher is better. Objectives count in whole steps; inside a step the path
@@ -470,6 +509,39 @@ PlanResult Planner::run() {
   long long best_score = LLONG_MIN;
   Node* finisher = nullptr;
   std::vector<Node> next;
+  const auto better = [](const Node& a, const Node& b) {
+    if (a.score != b.score) return a.score > b.score;
+    return a.trace < b.trace;  // equal scores: the order stays the same run to run
+  };
+  // Keeps the best `keep` nodes, best first, but a third of the places go to
+  // the best runs standing on something: runs in mid-air score well while
+  // nothing tells yet that they are headed for a pit or, on a scrolling
+  // stage, for a jump the screen edge will not let them finish.
+  const auto cut = [&](std::vector<Node>& nodes, size_t keep) {
+    std::sort(nodes.begin(), nodes.end(), better);
+    if (nodes.size() <= keep) return;
+    const auto standing = [](const Node& n) {
+      const int st = n.g->player.player_state;
+      return st == player_standing || st == player_riding;
+    };
+    std::vector<Node> kept;
+    std::vector<char> taken(nodes.size(), 0);
+    const size_t quota = keep / 3;
+    for (size_t i = 0; i < nodes.size() && kept.size() < quota; ++i)
+      if (standing(nodes[i])) {
+        taken[i] = 1;
+        kept.push_back(std::move(nodes[i]));
+      }
+    for (size_t i = 0; i < nodes.size() && kept.size() < keep; ++i)
+      if (!taken[i]) {
+        taken[i] = 1;
+        kept.push_back(std::move(nodes[i]));
+      }
+    for (size_t i = 0; i < nodes.size(); ++i)
+      if (!taken[i]) spare.push_back(std::move(nodes[i].g));
+    std::sort(kept.begin(), kept.end(), better);
+    nodes = std::move(kept);
+  };
   while (true) {
     if (elapsed() > o_.time_limit || beam.front().passes + macro_passes > o_.max_passes) break;
     next.clear();
@@ -527,25 +599,26 @@ PlanResult Planner::run() {
           spare.push_back(std::move(child.g));
         }
       }
-      // Bound the pool: keep only the best 2 x width while children come in.
-      if (next.size() > static_cast<size_t>(width) * 3) {
-        std::sort(next.begin(), next.end(), [](const Node& a, const Node& b) { return a.score > b.score; });
-        for (size_t i = static_cast<size_t>(width) * 2; i < next.size(); ++i) spare.push_back(std::move(next[i].g));
-        next.resize(static_cast<size_t>(width) * 2);
+      // Bound the snapshots held: past 2 x width children, keep the best width.
+      if (next.size() > static_cast<size_t>(width) * 2) {
+        cut(next, static_cast<size_t>(width));
         // The survivors' keys are forgotten: a later duplicate merely
         // competes on score in the final cut.
         by_key.clear();
       }
     }
+    if (next.empty()) {
+      const Node& best = beam.front();
+      res.failure = "every run was lost after pass " + std::to_string(best.passes) +
+                    " (fell, died or touched the goal too early) on the way to " + objective_text(best) +
+                    "; the best run stood at col " + std::to_string(best.g->player.player_col) + " row " +
+                    std::to_string(best.g->player.player_row);
+      beam.clear();
+      break;
+    }
     for (Node& n : beam) spare.push_back(std::move(n.g));
     beam.clear();
-    if (next.empty()) break;
-    std::sort(next.begin(), next.end(), [](const Node& a, const Node& b) {
-      if (a.score != b.score) return a.score > b.score;
-      return a.trace < b.trace;  // equal scores: keep the order deterministic
-    });
-    for (size_t i = static_cast<size_t>(width); i < next.size(); ++i) spare.push_back(std::move(next[i].g));
-    if (next.size() > static_cast<size_t>(width)) next.resize(static_cast<size_t>(width));
+    cut(next, static_cast<size_t>(width));
     std::swap(beam, next);
 
     const Node& best = beam.front();
@@ -555,10 +628,15 @@ PlanResult Planner::run() {
                    static_cast<std::uint64_t>((pl.player_row / 4) * 1000 + pl.player_col / 4))];
     }
     if (best.level > best_level) {
-      if (best_level >= 0 || best.level > 0)
-        say("pass %d: %s at col %d row %d (life %d, %lld macros)", best.passes,
-            best.done ? "stage done" : ("objective step " + std::to_string(best.level)).c_str(),
-            best.g->player.player_col, best.g->player.player_row, best.g->player.life, res.nodes);
+      const PlayerState& pl = best.g->player;
+      if (best.done)
+        say("pass %d: stage done at col %d row %d (life %d, tokens %d, %lld macros)", best.passes, pl.player_col,
+            pl.player_row, pl.life, pl.tokens, res.nodes);
+      else if (best_level >= 0)
+        say("pass %d: %d route points, %d tokens%s%s at col %d row %d (life %d, %lld macros)", best.passes,
+            best.route, pl.tokens, boss_stage(*best.g) ? ", boss_hp " : "",
+            boss_stage(*best.g) ? std::to_string(best.g->boss.boss_hp).c_str() : "", pl.player_col, pl.player_row,
+            pl.life, res.nodes);
       best_level = best.level;
     }
     const long long raw = best.level * 1000000LL - best.dist * 10LL;
@@ -580,9 +658,7 @@ PlanResult Planner::run() {
   say("search over: %lld macros, %d snapshots held at most", res.nodes, allocated + 1);
 
   if (!finisher) {
-    if (beam.empty()) {
-      res.failure = "every run was lost (fell, died or touched the goal early)";
-    } else {
+    if (!beam.empty()) {
       const Node& best = beam.front();
       res.failure = "could not reach " + objective_text(best) + "; the best run stood at col " +
                     std::to_string(best.g->player.player_col) + " row " + std::to_string(best.g->player.player_row) +
@@ -654,6 +730,7 @@ PlanResult plan_stage(const PlanOptions& o, std::FILE* log) {
     std::ifstream in(o.route_file);
     if (!in) {
       res.failure = "cannot read route file " + o.route_file;
+      res.bad_input = true;
       return res;
     }
     std::stringstream ss;
@@ -661,16 +738,19 @@ PlanResult plan_stage(const PlanOptions& o, std::FILE* log) {
     std::string error;
     if (!parse_route(ss.str(), route, error)) {
       res.failure = o.route_file + ": " + error;
+      res.bad_input = true;
       return res;
     }
   }
   WorkDir work(o.dir);
   if (!work.ok) {
     res.failure = "cannot enter directory " + o.dir;
+    res.bad_input = true;
     return res;
   }
   if (!std::ifstream(map_file_name(o.stage))) {
     res.failure = "no map " + map_file_name(o.stage) + " in " + o.dir;
+    res.bad_input = true;
     return res;
   }
   Planner planner(o, log, std::move(route));
@@ -681,7 +761,7 @@ int run_plan(const PlanOptions& o) {
   const PlanResult r = plan_stage(o, stderr);
   if (!r.cleared) {
     std::fprintf(stderr, "tamaruke-plan: stage %d: %s\n", o.stage, r.failure.c_str());
-    return 1;
+    return r.bad_input ? 2 : 1;
   }
   if (!o.out_file.empty()) {
     std::string error;

@@ -33,13 +33,14 @@ struct PlanOptions {
   std::string out_file;
   bool verbose = false;
   int beam = 12;                  // nodes kept per step while progress is steady
-  int max_beam = 48;              // widened up to this while progress stalls
+  int max_beam = 32;              // widened up to this while progress stalls
 };
 
 bool parse_plan_args(int argc, const char* const* argv, PlanOptions& out, std::string& error);
 
 struct PlanResult {
   bool cleared = false;
+  bool bad_input = false;  // no map, unreadable or malformed route, no directory
   std::string failure;  // the objective not reached and where the best run stood
   Replay replay;        // the clearing run, recorded through the normal recording path
   int goal_pass = 0;    // pass that touched the goal or defeated the boss
