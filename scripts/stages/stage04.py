@@ -4,6 +4,8 @@ Walker droppers hang from ledges and feed little creatures down onto the
 path: jump them, they cannot be shot on level ground. Block-makers turn
 into breakable blocks when they get stuck. Climbers follow up steps, a
 breaker stomps through, and a sitting bomb bursts into debris when shot.
+The second bomb waits on a ledge above the path, for a player who keeps
+his fire low.
 """
 from kit_stagesA import *
 
@@ -49,7 +51,10 @@ b.ground(312, 420)
 b.enemy(340, BREAKER)
 b.put(330, F - 24, WALKER_DROP)
 b.ground(328, 332, F - 23, F - 21)
-b.enemy(370, BOMB)
+# The second bomb sits on a ledge above the path, out of the line of fire
+# from the floor: shooting it there showers the path with debris.
+b.ground(354, 372, F - 16, F - 15)
+b.enemy(361, BOMB, top=F - 16)
 b.token(380, F - 12)
 b.one_way(376, 386, F - 9)
 
