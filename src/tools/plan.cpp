@@ -22,16 +22,11 @@
 #include "shell/game_state.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
+#include "tools/tool_args.h"
 
 namespace tamaruke {
 
 namespace {
-
-bool to_number(std::string_view s, long long& v) {
-  if (s.empty()) return false;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && p == s.data() + s.size();
-}
 
 bool to_real(const std::string& s, double& v) {
   char* end = nullptr;
@@ -52,7 +47,7 @@ bool parse_route(const std::string& text, std::vector<RoutePoint>& out, std::str
     std::string col, row;
     if (!(line >> col)) continue;
     long long c = 0, r = 0;
-    if (!(line >> row) || !to_number(col, c) || !to_number(row, r) || c < 0 || c >= 600 || r < 0 || r >= 120) {
+    if (!(line >> row) || !parse_whole(col, c) || !parse_whole(row, r) || c < 0 || c >= 600 || r < 0 || r >= 120) {
       error = "route line " + std::to_string(line_no) + ": want \"col row [label]\" inside the 600x120 map";
       return false;
     }
@@ -67,54 +62,38 @@ bool parse_route(const std::string& text, std::vector<RoutePoint>& out, std::str
 }
 
 bool parse_plan_args(int argc, const char* const* argv, PlanOptions& o, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string opt = argv[i];
-    auto value = [&](std::string& v) {
-      if (i + 1 >= argc) {
-        error = opt + " needs a value";
-        return false;
-      }
-      v = argv[++i];
-      return true;
-    };
-    auto number = [&](long long& n, long long min, long long max) {
-      std::string v;
-      if (!value(v)) return false;
-      if (!to_number(v, n) || n < min || n > max) {
-        error = "bad value for " + opt + ": " + v;
-        return false;
-      }
-      return true;
-    };
+  ArgCursor args(argc, argv, error);
+  while (args.next()) {
+    const std::string& opt = args.opt();
     long long n = 0;
     std::string v;
     if (opt == "--dir") {
-      if (!value(o.dir)) return false;
+      if (!args.value(o.dir)) return false;
     } else if (opt == "--stage") {
-      if (!number(n, 1, stage_count)) return false;
+      if (!args.number(n, 1, stage_count)) return false;
       o.stage = static_cast<int>(n);
     } else if (opt == "--seed") {
-      if (!number(n, 0, LLONG_MAX)) return false;
+      if (!args.number(n, 0, LLONG_MAX)) return false;
       o.seed = static_cast<unsigned long long>(n);
     } else if (opt == "--route") {
-      if (!value(o.route_file)) return false;
+      if (!args.value(o.route_file)) return false;
     } else if (opt == "--time-limit") {
-      if (!value(v)) return false;
+      if (!args.value(v)) return false;
       if (!to_real(v, o.time_limit) || o.time_limit <= 0) {
         error = "bad value for --time-limit: " + v;
         return false;
       }
     } else if (opt == "--max-passes") {
-      if (!number(n, 1, replay_max_passes / 2)) return false;
+      if (!args.number(n, 1, replay_max_passes / 2)) return false;
       o.max_passes = static_cast<int>(n);
     } else if (opt == "--out") {
-      if (!value(o.out_file)) return false;
+      if (!args.value(o.out_file)) return false;
     } else if (opt == "--beam") {
-      if (!number(n, 1, 4096)) return false;
+      if (!args.number(n, 1, 4096)) return false;
       o.beam = static_cast<int>(n);
       o.max_beam = std::max(o.max_beam, o.beam);
     } else if (opt == "--max-beam") {
-      if (!number(n, 1, 4096)) return false;
+      if (!args.number(n, 1, 4096)) return false;
       o.max_beam = static_cast<int>(n);
     } else if (opt == "--verbose") {
       o.verbose = true;

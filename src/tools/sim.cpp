@@ -15,21 +15,11 @@
 #include "replay/replay_platform.h"
 #include "shell/field_registry.h"
 #include "shell/shell.h"
+#include "tools/tool_args.h"
 
 namespace tamaruke {
 
 namespace {
-
-bool to_int(std::string_view s, long long& v) {
-  int base = 10;
-  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-    base = 16;
-    s.remove_prefix(2);
-  }
-  if (s.empty()) return false;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, base);
-  return ec == std::errc() && p == s.data() + s.size();
-}
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
@@ -47,7 +37,7 @@ bool split_assignment(const std::string& arg, std::pair<std::string, std::string
 bool split_pass_file(const std::string& arg, int& pass, std::string& file) {
   const size_t colon = arg.find(':');
   long long k = 0;
-  if (colon == std::string::npos || !to_int(std::string_view(arg).substr(0, colon), k) || k < 1) return false;
+  if (colon == std::string::npos || !parse_whole(std::string_view(arg).substr(0, colon), k, true) || k < 1) return false;
   pass = static_cast<int>(k);
   file = arg.substr(colon + 1);
   return !file.empty();
@@ -56,61 +46,45 @@ bool split_pass_file(const std::string& arg, int& pass, std::string& file) {
 }  // namespace
 
 bool parse_sim_args(int argc, const char* const* argv, SimOptions& o, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string opt = argv[i];
-    auto value = [&](std::string& v) {
-      if (i + 1 >= argc) {
-        error = opt + " needs a value";
-        return false;
-      }
-      v = argv[++i];
-      return true;
-    };
-    auto number = [&](long long& n, long long min) {
-      std::string v;
-      if (!value(v)) return false;
-      if (!to_int(v, n) || n < min) {
-        error = "bad value for " + opt + ": " + v;
-        return false;
-      }
-      return true;
-    };
+  ArgCursor args(argc, argv, error, true);
+  while (args.next()) {
+    const std::string& opt = args.opt();
     std::string v;
     long long n = 0;
     if (opt == "--dir") {
-      if (!value(o.dir)) return false;
+      if (!args.value(o.dir)) return false;
     } else if (opt == "--data-dir") {
-      if (!value(o.data_dir)) return false;
+      if (!args.value(o.data_dir)) return false;
     } else if (opt == "--user-dir") {
-      if (!value(o.user_dir)) return false;
+      if (!args.value(o.user_dir)) return false;
     } else if (opt == "--seed") {
-      if (!number(n, 0)) return false;
+      if (!args.number(n, 0)) return false;
       o.seed = static_cast<unsigned long long>(n);
       o.seed_given = true;
     } else if (opt == "--stage") {
-      if (!number(n, 1)) return false;
+      if (!args.number(n, 1)) return false;
       o.stage = static_cast<int>(n);
     } else if (opt == "--frames") {
-      if (!number(n, 0)) return false;
+      if (!args.number(n, 0)) return false;
       o.frames = static_cast<int>(n);
     } else if (opt == "--input") {
-      if (!value(o.input_file)) return false;
+      if (!args.value(o.input_file)) return false;
     } else if (opt == "--set" || opt == "--set-after-reset") {
       std::pair<std::string, std::string> a;
-      if (!value(v)) return false;
+      if (!args.value(v)) return false;
       if (!split_assignment(v, a)) {
         error = "bad value for " + opt + ": " + v + " (want NAME=VALUE)";
         return false;
       }
       (opt == "--set" ? o.sets : o.sets_after_reset).push_back(a);
     } else if (opt == "--watch") {
-      if (!value(v)) return false;
+      if (!args.value(v)) return false;
       std::stringstream ss(v);
       std::string name;
       while (std::getline(ss, name, ','))
         if (!name.empty()) o.watch.push_back(name);
     } else if (opt == "--draw-log") {
-      if (!value(v)) return false;
+      if (!args.value(v)) return false;
       if (!split_pass_file(v, o.draw_log_pass, o.draw_log_file)) {
         error = "bad value for --draw-log: " + v + " (want K:FILE)";
         return false;
@@ -118,7 +92,7 @@ bool parse_sim_args(int argc, const char* const* argv, SimOptions& o, std::strin
     } else if (opt == "--screenshot") {
       int k = 0;
       std::string file;
-      if (!value(v)) return false;
+      if (!args.value(v)) return false;
       if (!split_pass_file(v, k, file)) {
         error = "bad value for --screenshot: " + v + " (want K:FILE)";
         return false;
@@ -127,9 +101,9 @@ bool parse_sim_args(int argc, const char* const* argv, SimOptions& o, std::strin
     } else if (opt == "--bench") {
       o.bench = true;
     } else if (opt == "--record") {
-      if (!value(o.record_file)) return false;
+      if (!args.value(o.record_file)) return false;
     } else if (opt == "--replay") {
-      if (!value(o.replay_file)) return false;
+      if (!args.value(o.replay_file)) return false;
     } else {
       error = "unknown option " + opt;
       return false;
@@ -165,13 +139,13 @@ bool parse_input_script(const std::string& text, std::vector<int>& masks, std::s
     long long count = 1, mask = 0;
     std::string_view mask_text = line;
     if (const size_t star = line.find('*'); star != std::string_view::npos) {
-      if (!to_int(trim(line.substr(0, star)), count) || count < 0) {
+      if (!parse_whole(trim(line.substr(0, star)), count, true) || count < 0) {
         error = "bad repeat count on input line " + std::to_string(line_no);
         return false;
       }
       mask_text = trim(line.substr(star + 1));
     }
-    if (!to_int(mask_text, mask) || mask < 0 || mask > 0x7FFFFFFF) {
+    if (!parse_whole(mask_text, mask, true) || mask < 0 || mask > 0x7FFFFFFF) {
       error = "bad input mask on input line " + std::to_string(line_no);
       return false;
     }

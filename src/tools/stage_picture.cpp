@@ -14,6 +14,7 @@
 #include "platform/sdl_canvas.h"
 #include "render/render.h"
 #include "shell/shell.h"
+#include "tools/tool_args.h"
 #include "stage/stage.h"
 
 namespace tamaruke {
@@ -35,12 +36,6 @@ std::vector<int> screen_starts(int world, int screen) {
   std::vector<int> starts;
   for (int p = 0; p < world; p += screen) starts.push_back(std::min(p, world - screen));
   return starts;
-}
-
-bool to_int(std::string_view s, long long& v) {
-  if (s.empty()) return false;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && p == s.data() + s.size();
 }
 
 bool valid_scale(long long n) { return n == 1 || n == 2 || n == 4 || n == 8 || n == 16; }
@@ -172,37 +167,30 @@ Picture contact_picture(const std::vector<std::pair<int, Picture>>& stages) {
 }
 
 bool parse_stagepic_args(int argc, const char* const* argv, StagePicOptions& o, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string opt = argv[i];
-    auto value = [&](std::string& v) {
-      if (i + 1 >= argc) {
-        error = opt + " needs a value";
-        return false;
-      }
-      v = argv[++i];
-      return true;
-    };
+  ArgCursor args(argc, argv, error);
+  while (args.next()) {
+    const std::string& opt = args.opt();
     std::string v;
     long long n = 0;
     if (opt == "--dir") {
-      if (!value(o.dir)) return false;
+      if (!args.value(o.dir)) return false;
     } else if (opt == "--stage") {
-      if (!value(v)) return false;
-      if (!to_int(v, n) || n < 1 || n > 99) {
+      if (!args.value(v)) return false;
+      if (!parse_whole(v, n) || n < 1 || n > 99) {
         error = "bad value for --stage: " + v;
         return false;
       }
       o.stage = static_cast<int>(n);
     } else if (opt == "--contact") {
       o.contact = true;
-      if (!value(o.out)) return false;
+      if (!args.value(o.out)) return false;
     } else if (opt == "--stages") {
-      if (!value(v)) return false;
+      if (!args.value(v)) return false;
       const size_t dash = v.find('-');
       long long a = 0, b = 0;
       const bool ok = dash == std::string::npos
-                          ? (to_int(v, a) && (b = a, true))
-                          : to_int(std::string_view(v).substr(0, dash), a) && to_int(std::string_view(v).substr(dash + 1), b);
+                          ? (parse_whole(v, a) && (b = a, true))
+                          : parse_whole(std::string_view(v).substr(0, dash), a) && parse_whole(std::string_view(v).substr(dash + 1), b);
       if (!ok || a < 1 || b < a || b > 99) {
         error = "bad value for --stages: " + v + " (want A-B)";
         return false;
@@ -210,8 +198,8 @@ bool parse_stagepic_args(int argc, const char* const* argv, StagePicOptions& o, 
       o.first = static_cast<int>(a);
       o.last = static_cast<int>(b);
     } else if (opt == "--scale") {
-      if (!value(v)) return false;
-      if (!to_int(v, n) || !valid_scale(n)) {
+      if (!args.value(v)) return false;
+      if (!parse_whole(v, n) || !valid_scale(n)) {
         error = "bad value for --scale: " + v + " (want 1, 2, 4, 8 or 16)";
         return false;
       }
