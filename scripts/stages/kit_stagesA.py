@@ -68,15 +68,10 @@ class Builder:
 
     # pickups -----------------------------------------------------------
     def coins(self, c0, c1, row, step=2):
-        for c in range(c0, c1 + 1, step):
-            self.s.put(c, row, COIN)
+        self.s.coins(c0, c1, row, step)
 
     def coin_arc(self, c0, c1, row, height=6, step=2):
-        """Coins on a jump-shaped arc from (c0, row) over to (c1, row)."""
-        n = max(1, c1 - c0)
-        for c in range(c0, c1 + 1, step):
-            t = (c - c0) / n
-            self.s.put(c, row - round(4 * height * t * (1 - t)), COIN)
+        self.s.coin_arc(c0, c1, row, height, step)
 
     def put(self, col, row, code):
         self.s.put(col, row, code)

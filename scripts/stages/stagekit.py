@@ -54,6 +54,18 @@ class Stage:
     def row_of(self, col0, col1, row, code):
         self.fill(col0, row, col1, row, code)
 
+    def coins(self, c0, c1, row, step=2):
+        """A row of coins from c0 to c1."""
+        for c in range(c0, c1 + 1, step):
+            self.put(c, row, COIN)
+
+    def coin_arc(self, c0, c1, row, height=6, step=2):
+        """Coins on a jump-shaped arc from (c0, row) over to (c1, row)."""
+        n = max(1, c1 - c0)
+        for c in range(c0, c1 + 1, step):
+            t = (c - c0) / n
+            self.put(c, row - round(4 * height * t * (1 - t)), COIN)
+
     def count(self, code):
         return sum(r.count(code) for r in self.cells)
 
