@@ -11,9 +11,8 @@ step at a time by running the headless runner on the input built so far:
     ("stand",)          stand still until the player stands again
     ("keys", mask, n)   any mask for n frames
     ("raw", mask, n)    exactly this mask for n frames (no fire added)
-    ("fire", on)        0: stop adding fire to the steps that follow, 1: add it again
 
-Fire is pressed every other frame unless turned off, so shots clear the way.
+Fire is pressed every other frame throughout, so shots clear the way.
 Usage: proofkit_stagesA.py STAGE PLANFILE OUT.input [--record OUT.replay]
 PLANFILE is Python evaluating to the list of steps.
 """
@@ -30,12 +29,7 @@ RIGHT, LEFT, JUMP, FIRE = 0x04, 0x02, 0x10, 0x20
 FIELDS = "player_x,player_y,player_state,life,tokens,scene,boss_hp,stage_ticks"
 
 
-FIRING = [True]
-
-
 def with_fire(masks, start):
-    if not FIRING[0]:
-        return list(masks)
     return [m | (FIRE if (start + i) % 2 == 0 else 0) for i, m in enumerate(masks)]
 
 
@@ -52,9 +46,6 @@ def resolve(stage, plan, tmp, verbose=True):
     masks = []
     for step in plan:
         kind = step[0]
-        if kind == "fire":
-            FIRING[0] = bool(step[1])
-            continue
         if kind in ("run", "left", "land", "stand"):
             key = {"run": RIGHT, "left": LEFT, "land": RIGHT, "stand": 0}[kind]
             look = masks + with_fire([key] * 600, len(masks))

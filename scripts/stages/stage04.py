@@ -53,8 +53,8 @@ b.put(330, F - 24, WALKER_DROP)
 b.ground(328, 332, F - 23, F - 21)
 # The second bomb sits on a ledge above the path, out of the line of fire
 # from the floor: shooting it there showers the path with debris.
-b.ground(354, 372, F - 16, F - 15)
-b.enemy(361, BOMB, top=F - 16)
+b.ground(354, 372, F - 20, F - 19)
+b.enemy(361, BOMB, top=F - 20)
 b.token(380, F - 12)
 b.one_way(376, 386, F - 9)
 
