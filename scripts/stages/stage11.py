@@ -3,9 +3,11 @@
 The same two-sided world as stage 8, now with longer crumbling bridges,
 springs that must be ridden past enemies, and no floor switch: the world
 turns when the player bumps a turn block hanging over the last pit, so the
-jump that reaches it must be made over open air. New foe: the fast
-wanderer. The rolling turret stays out (stage 13 has it): beside stepping
-stones that crumble under the player its aimed bullets leave no way through.
+jump that reaches it must be made over open air. New foes: the fast
+wanderer and the rolling turret. The turret waits behind the spot where the
+turned world drops the player, so its bullets (slower than a run) chase a
+player who keeps moving; beside the crumbling stepping stones it would leave
+no way through.
 """
 
 from kit_stagesb import *  # noqa: F401,F403
@@ -71,6 +73,7 @@ def build():
     first.put(*cell(41, 13, 2, 2), 27)
 
     second.put(*cell(56, 16, 2, -3), COIN)
+    second.put(*cell(53, 16, 2, -1), 67)      # rolling turret behind the landing
     second.put(*cell(63, 15, 2, 0), TOKEN)    # over the gap in the bridge
     second.put(*cell(67, 16, 2, -1), 29)
     second.put(*cell(72, 14, 2, -3), TOKEN)
