@@ -4,7 +4,10 @@ The same two-sided world as stage 8, now with longer crumbling bridges,
 springs that must be ridden past enemies, and no floor switch: the world
 turns when the player bumps a turn block hanging over the last pit, so the
 jump that reaches it must be made over open air. New foes: the fast
-wanderer and the rolling turret.
+wanderer and the rolling turret. The turret waits behind the spot where the
+turned world drops the player, so its bullets (slower than a run) chase a
+player who keeps moving; beside the crumbling stepping stones it would leave
+no way through.
 """
 
 from kit_stagesb import *  # noqa: F401,F403
@@ -66,16 +69,15 @@ def build():
     first.put(*cell(20, 13, 1, -3), TOKEN)    # on the high panels: cross them fast
     first.put(*cell(25, 14, 0, 0), 45)        # fast wanderer
     first.put(*cell(29, 14, 1, -3), TOKEN)
-    first.put(*cell(38, 16, 1, -1), 67)       # rolling turret, never falls
     # The turn block hangs over the last pit; a jump from its rim bumps it.
     first.put(*cell(41, 13, 2, 2), 27)
 
     second.put(*cell(56, 16, 2, -3), COIN)
+    second.put(*cell(53, 16, 2, -1), 67)      # rolling turret behind the landing
     second.put(*cell(63, 15, 2, 0), TOKEN)    # over the gap in the bridge
     second.put(*cell(67, 16, 2, -1), 29)
     second.put(*cell(72, 14, 2, -3), TOKEN)
     second.put(*cell(75, 16, 2, -1), 30)
-    second.put(*cell(85, 16, 2, -1), 67)
     second.put(*cell(90, 12, 3, -3), TOKEN)
     for bc in (94, 95, 96):
         second.put(*cell(bc, 16, 2, -3), COIN)
@@ -94,5 +96,5 @@ def build():
 
 if __name__ == "__main__":
     s = build()
-    check(s, 5, need=(PANEL, SPRING, 27, 45, 67))
+    check(s, 5, need=(PANEL, SPRING, 27, 45))
     print(write(s, 11))
