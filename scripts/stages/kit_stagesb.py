@@ -90,6 +90,22 @@ def overlay(base, top):
                 base.cells[r][c] = v
 
 
+def join_halves(first, second, goal):
+    """A turn stage: the first half as drawn, the second half point-reflected
+    into the ceiling (the turn brings it back upright), rock everywhere right
+    of the first half in both worlds, and the goal cell."""
+    s = Stage()
+    overlay(s, first)
+    overlay(s, turned(second))
+    for br in range(BLOCK_ROWS):
+        for bc in range(50, BLOCK_COLS):
+            if not any(s.get(c, r) for r in range(br * 6, br * 6 + 6)
+                       for c in range(bc * 6, bc * 6 + 6)):
+                paint_blocks(s, ["#"], br, bc)
+    s.put(*goal, GOAL)
+    return s
+
+
 def stand(stage, col, floor_row, code):
     """Puts a spawn or pickup code so that it stands on the floor whose top is
     `floor_row` (an enemy spawns 20 px above its cell and settles)."""

@@ -82,16 +82,7 @@ def build():
     for bc in (94, 95, 96):
         second.put(*cell(bc, 16, 2, -3), COIN)
 
-    s = Stage()
-    overlay(s, first)
-    overlay(s, turned(second))
-    for br in range(BLOCK_ROWS):
-        for bc in range(50, BLOCK_COLS):
-            if not any(s.get(c, r) for r in range(br * 6, br * 6 + 6)
-                       for c in range(bc * 6, bc * 6 + 6)):
-                paint_blocks(s, ["#"], br, bc)
-    s.put(18, 37, GOAL)
-    return s
+    return join_halves(first, second, goal=(18, 37))
 
 
 if __name__ == "__main__":
