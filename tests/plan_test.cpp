@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/headless_platform.h"
+#include "replay/input_limits.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
 #include "shell/game_state.h"
@@ -80,6 +81,8 @@ TEST(Planner, ClearsATinyStageWithATokenBehindAGapAndAnEnemy) {
   EXPECT_GT(r.goal_pass, 0);
   EXPECT_EQ(r.replay.stage, 2);
   EXPECT_EQ(r.replay.check_every, 60);
+  const LimitBreak limits = check_person_limits(r.replay.inputs);
+  EXPECT_FALSE(limits.broken()) << "pass " << limits.pass << ": " << limits.what;
 
   auto end = std::make_unique<GameState>();
   const ReplayRow row = played_row(r, 2);
@@ -117,7 +120,11 @@ TEST(Planner, DefeatsTheBossOfABossStage) {
   MapBuilder m = flat_stage();
   m.put(80, 40, goal);
   m.write(7);
-  const PlanResult r = plan_stage(tiny_options(7), nullptr);
+  // Fire taps at a person's pace make a long fight in the open: a wider beam.
+  PlanOptions o = tiny_options(7);
+  o.beam = 16;
+  o.max_beam = 64;
+  const PlanResult r = plan_stage(o, nullptr);
   ASSERT_TRUE(r.cleared) << r.failure;
   auto end = std::make_unique<GameState>();
   EXPECT_EQ(test::check_replay_row(played_row(r, 7), ".", end.get()), "");

@@ -18,10 +18,13 @@
 #include "platform/file_places.h"
 #include "platform/headless_platform.h"
 #include "records/records.h"
+#include "replay/input_limits.h"
 #include "replay/replay_platform.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
 #include "stage/stage.h"
+#include "tools/play_plan.h"
+#include "tools/proof_run.h"
 #include "tools/tool_args.h"
 
 namespace tamaruke {
@@ -77,6 +80,8 @@ bool parse_plan_args(int argc, const char* const* argv, PlanOptions& o, std::str
       o.seed = static_cast<unsigned long long>(n);
     } else if (opt == "--route") {
       if (!args.value(o.route_file)) return false;
+    } else if (opt == "--play") {
+      if (!args.value(o.play_file)) return false;
     } else if (opt == "--time-limit") {
       if (!args.value(v)) return false;
       if (!to_real(v, o.time_limit) || o.time_limit <= 0) {
@@ -103,64 +108,33 @@ bool parse_plan_args(int argc, const char* const* argv, PlanOptions& o, std::str
     }
   }
   o.beam = std::min(o.beam, o.max_beam);
+  if (!o.play_file.empty() && !o.route_file.empty()) {
+    error = "--play takes its way from the plan; drop --route";
+    return false;
+  }
   return true;
 }
 
 namespace {
 
-// The runner's input script through the platform: read_input gives the mask
-// of the pass, and Z counts as held exactly when button 1 is in the mask,
-// as the headless backend answers for a scripted run.
-class SteeredPlatform final : public ForwardingPlatform {
- public:
-  explicit SteeredPlatform(HeadlessPlatform& inner) : ForwardingPlatform(inner), hp_(inner) {}
-  int read_input() override { return mask; }
-  int key_held(int key) override { return key == key_z && (mask & input_button1) ? 1 : 0; }
-  void pass(GameState& g, int number, int input) {
-    hp_.begin_pass(number);
-    mask = input;
-    hp_.pump_messages();
-    main_pass(g, *this);
-  }
-  int mask = 0;
-
- private:
-  HeadlessPlatform& hp_;
-};
-
-// Records stay in memory and start empty, whatever lies in the directory.
-struct EmptyRecords {
-  RecordsState empty{};
-  EmptyRecords() { set_replay_records(&empty); }
-  ~EmptyRecords() { set_replay_records(nullptr); }
-};
-
-struct WorkDir {
-  std::string previous;
-  bool ok = false;
-  explicit WorkDir(const std::string& dir) {
-    char buf[4096];
-    previous = ::getcwd(buf, sizeof buf) ? buf : ".";
-    ok = ::chdir(dir.c_str()) == 0;
-  }
-  ~WorkDir() {
-    if (ok && ::chdir(previous.c_str()) != 0) std::perror("tamaruke-plan: cannot return to the working directory");
-  }
-};
-
 // The macros, each held for macro_passes passes: a direction and a way of
-// using the jump button, always firing (shots cost nothing and clear the
-// way; fire needs the button let go between shots). A jump held through
-// several macros in a row climbs the whole arc; "four" lets go halfway
-// through the first macro for a lower hop.
-constexpr int macro_passes = 8;
+// using the jump button, with fire tapped 3 passes on, 3 off all the way
+// (shots cost nothing and clear the way). The search keeps to input a
+// person could give: every change falls on the 3-pass beat of the fire
+// taps, so no input is kept for less than 3 passes and no 10 passes hold
+// more than 4 changes, and a new jump press waits jump_gap passes after the
+// last one. A jump held through several macros in a row climbs the whole
+// arc; a half-macro jump lets go on the beat for a lower hop.
+constexpr int beat = 3;
+constexpr int macro_passes = 2 * beat;
+constexpr int jump_gap = 12;  // 5 presses a second at most
 struct Macro {
   int dir;   // input bits of the direction
   int jump;  // passes the jump button is held (macro_passes: all)
 };
 constexpr Macro macros[] = {
-    {input_right, 0}, {input_right, macro_passes}, {input_right, 4}, {0, 0},
-    {0, macro_passes}, {input_left, 0},           {input_left, macro_passes}, {input_left, 4},
+    {input_right, 0}, {input_right, macro_passes}, {input_right, beat}, {0, 0},          {0, macro_passes},
+    {0, beat},        {input_left, 0},             {input_left, macro_passes}, {input_left, beat},
 };
 constexpr int macro_count = sizeof macros / sizeof macros[0];
 
@@ -168,9 +142,13 @@ int macro_mask(int macro, int p) {
   const Macro& m = macros[macro];
   int mask = m.dir;
   if (p < m.jump) mask |= input_button1;
-  if (p % 2 == 0) mask |= input_button2;
+  if (p < beat) mask |= input_button2;
   return mask;
 }
+
+// Passes of nothing held before the first macro: the stage loads in the
+// first, and the first input then has been kept for a whole beat.
+constexpr int idle_passes = beat;
 
 constexpr int cols = 600, rows = 120;
 constexpr int unreachable = INT_MAX / 4;
@@ -285,6 +263,8 @@ struct Node {
   int passes = 0;      // passes played
   int route = 0;       // route points passed
   int level = 0;       // objectives done: route points + tokens (+ boss damage)
+  int jump_press = -jump_gap;  // pass of the last jump press
+  bool jump_held = false;      // the jump button is down at the end of the trace
   long long score = 0;
   int dist = 0;
   bool done = false;
@@ -304,13 +284,8 @@ class Planner {
 
  private:
   bool boss_stage(const GameState& g) const { return g.boss.boss_type >= 0; }
-  bool finished(const GameState& g) const {
-    return boss_stage(g) ? g.boss.boss_hp < 1 : g.player.player_state == player_goal;
-  }
-  bool lost(const GameState& g) const {
-    if (g.player.life < 1 || g.shell.scene != scene_play) return true;
-    return (g.shell.exit_timer > 0 || falling_out(g)) && !finished(g);
-  }
+  bool finished(const GameState& g) const { return stage_finished(g); }
+  bool lost(const GameState& g) const { return stage_lost(g) || (falling_out(g) && !finished(g)); }
   // A falling player with no floor below within steering reach will leave
   // the world: pruned at once, before a beam full of such runs goes down
   // together. A floor is a map cell with free space above it, or anything
@@ -443,24 +418,15 @@ PlanResult Planner::run() {
   // The start exactly as the runner makes it: start-up, the stage entered
   // directly, then one idle pass that loads the map and resets the stage.
   auto root = std::make_unique<GameState>();
-  seed_random(root->rng, o_.seed);
-  if (startup(*root, pf) == -1) {
-    res.failure = "the headless platform could not start";
-    return res;
-  }
-  enter_stage_directly(*root, o_.stage);
-  pf.pass(*root, 1, 0);
-  if (root->shell.scene != scene_play) {
-    res.failure = "stage " + std::to_string(o_.stage) + " did not start";
-    return res;
-  }
+  if (!start_stage(*root, pf, o_.stage, o_.seed, res.failure)) return res;
   tokens_wanted_ = static_cast<int>(token_cells(*root).size());
   res.tokens_wanted = tokens_wanted_;
   say("stage %d: scroll mode %d, %d tokens, %zu route points, start at col %d row %d%s", o_.stage,
       stage_scroll_mode(*root), tokens_wanted_, route_.size(), root->player.player_col, root->player.player_row,
       boss_stage(*root) ? ", boss fight" : "");
 
-  constexpr int first_pass = 1;
+  for (int k = 2; k <= idle_passes; ++k) pf.pass(*root, k, 0);
+  constexpr int first_pass = idle_passes;
   std::vector<Node> beam;
   {
     Node n;
@@ -528,11 +494,15 @@ PlanResult Planner::run() {
     std::unordered_map<std::uint64_t, size_t> by_key;
     for (Node& parent : beam) {
       for (int m = 0; m < macro_count; ++m) {
+        const bool presses = macros[m].jump > 0 && !parent.jump_held;
+        if (presses && parent.passes + 1 - parent.jump_press < jump_gap) continue;
         Node child;
         child.g = take_state();
         std::memcpy(static_cast<void*>(child.g.get()), parent.g.get(), sizeof(GameState));
         child.route = parent.route;
         child.passes = parent.passes;
+        child.jump_press = presses ? parent.passes + 1 : parent.jump_press;
+        child.jump_held = macros[m].jump == macro_passes;
         bool bad = false;
         for (int p = 0; p < macro_passes && !bad; ++p) {
           pf.pass(*child.g, ++child.passes, macro_mask(m, p));
@@ -650,51 +620,30 @@ PlanResult Planner::run() {
 
   // Play on with no input until the tally and the result step have run and
   // the select screen is back.
-  std::vector<int> inputs{0};
+  std::vector<int> inputs(idle_passes, 0);
   const std::vector<int> found = inputs_of(finisher->trace);
   inputs.insert(inputs.end(), found.begin(), found.end());
   res.goal_pass = finisher->passes;
   GameState& g = *finisher->g;
   int k = finisher->passes;
-  for (int guard = 0; g.shell.scene != scene_select && guard < 60 * 60; ++guard) {
-    pf.pass(g, ++k, 0);
-    inputs.push_back(0);
-  }
+  play_to_select(g, pf, k, inputs);
   const std::uint64_t searched_hash = state_hash(g);
   say("stage done at pass %d, select screen back at pass %d", res.goal_pass, k);
 
-  // Record the found input the way the runner records a scripted run.
-  {
-    EmptyRecords fresh;
-    HeadlessOptions ho;
-    ho.input = inputs;
-    HeadlessPlatform rec_hp(std::move(ho));
-    ReplayRecorder recorder(rec_hp, o_.stage, o_.seed);
-    auto rg = std::make_unique<GameState>();
-    seed_random(rg->rng, o_.seed);
-    if (startup(*rg, recorder) == -1) {
-      res.failure = "the headless platform could not start";
-      return res;
-    }
-    recorder.started(*rg);
-    enter_stage_directly(*rg, o_.stage);
-    for (int pass = 1; pass <= static_cast<int>(inputs.size()); ++pass) {
-      rec_hp.begin_pass(pass);
-      rec_hp.pump_messages();
-      main_pass(*rg, recorder);
-      recorder.end_pass(*rg);
-    }
-    res.replay = recorder.finish(*rg);
-    res.hash = state_hash(*rg);
-    res.tokens = rg->player.tokens;
-    res.life = rg->player.life;
-    res.kills = rg->player.kills;
-    res.stage_seconds = rg->effects.stage_seconds;
-    rec_hp.release_sounds();
-    rec_hp.platform_shutdown();
-  }
+  RecordedRun rec;
+  if (!record_run(o_.stage, o_.seed, inputs, rec, res.failure)) return res;
+  res.replay = std::move(rec.replay);
+  res.hash = rec.hash;
+  res.tokens = rec.tokens;
+  res.life = rec.life;
+  res.kills = rec.kills;
+  res.stage_seconds = rec.stage_seconds;
   if (res.hash != searched_hash) {
     res.failure = "the recorded run drifted from the searched one";
+    return res;
+  }
+  if (const LimitBreak b = check_person_limits(res.replay.inputs); b.broken()) {
+    res.failure = "the found input breaks a person's limits at pass " + std::to_string(b.pass) + ": " + b.what;
     return res;
   }
   res.cleared = true;
@@ -741,7 +690,7 @@ PlanResult plan_stage(const PlanOptions& o, std::FILE* log) {
 }
 
 int run_plan(const PlanOptions& o) {
-  const PlanResult r = plan_stage(o, stderr);
+  const PlanResult r = o.play_file.empty() ? plan_stage(o, stderr) : play_stage_plan(o, stderr);
   if (!r.cleared) {
     std::fprintf(stderr, "tamaruke-plan: stage %d: %s\n", o.stage, r.failure.c_str());
     return r.bad_input ? 2 : 1;
@@ -753,11 +702,16 @@ int run_plan(const PlanOptions& o) {
       return 2;
     }
   }
+  char how[96];
+  if (o.play_file.empty())
+    std::snprintf(how, sizeof how, "%lld macros in %.1f s", r.nodes, r.seconds);
+  else
+    std::snprintf(how, sizeof how, "played from its plan");
   std::printf(
       "stage %d cleared: goal at pass %d (%.1f s of play), %d passes in all, tokens %d/%d, life %d, kills %d, "
-      "stage_seconds %d, %lld macros in %.1f s, hash %016" PRIx64 "\n",
+      "stage_seconds %d, %s, hash %016" PRIx64 "\n",
       o.stage, r.goal_pass, r.goal_pass / 60.0, r.replay.passes(), r.tokens, r.tokens_wanted, r.life, r.kills,
-      r.stage_seconds, r.nodes, r.seconds, r.hash);
+      r.stage_seconds, how, r.hash);
   return 0;
 }
 

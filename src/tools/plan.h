@@ -28,6 +28,7 @@ struct PlanOptions {
   int stage = 1;
   unsigned long long seed = 1;
   std::string route_file;
+  std::string play_file;          // play this plan instead of searching
   double time_limit = 300;        // seconds of search
   int max_passes = 60 * 60 * 8;   // passes of play before the goal
   std::string out_file;

@@ -1,0 +1,99 @@
+#include "tools/proof_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "records/records.h"
+#include "shell/game_state.h"
+#include "shell/shell.h"
+
+namespace tamaruke {
+
+int SteeredPlatform::key_held(int key) { return key == key_z && (mask & input_button1) ? 1 : 0; }
+
+void SteeredPlatform::pass(GameState& g, int number, int input) {
+  hp_.begin_pass(number);
+  mask = input;
+  hp_.pump_messages();
+  main_pass(g, *this);
+}
+
+EmptyRecords::EmptyRecords() { set_replay_records(&empty); }
+EmptyRecords::~EmptyRecords() { set_replay_records(nullptr); }
+
+WorkDir::WorkDir(const std::string& dir) {
+  char buf[4096];
+  previous = ::getcwd(buf, sizeof buf) ? buf : ".";
+  ok = ::chdir(dir.c_str()) == 0;
+}
+
+WorkDir::~WorkDir() {
+  if (ok && ::chdir(previous.c_str()) != 0) std::perror("cannot return to the working directory");
+}
+
+bool start_stage(GameState& g, SteeredPlatform& pf, int stage, std::uint64_t seed, std::string& error) {
+  seed_random(g.rng, seed);
+  if (startup(g, pf) == -1) {
+    error = "the headless platform could not start";
+    return false;
+  }
+  enter_stage_directly(g, stage);
+  pf.pass(g, 1, 0);
+  if (g.shell.scene != scene_play) {
+    error = "stage " + std::to_string(stage) + " did not start";
+    return false;
+  }
+  return true;
+}
+
+bool stage_finished(const GameState& g) {
+  return g.boss.boss_type >= 0 ? g.boss.boss_hp < 1 : g.player.player_state == player_goal;
+}
+
+bool stage_lost(const GameState& g) {
+  if (g.player.life < 1 || g.shell.scene != scene_play) return true;
+  return g.shell.exit_timer > 0 && !stage_finished(g);
+}
+
+void play_to_select(GameState& g, SteeredPlatform& pf, int& pass, std::vector<int>& inputs) {
+  for (int guard = 0; g.shell.scene != scene_select && guard < 60 * 60; ++guard) {
+    pf.pass(g, ++pass, 0);
+    inputs.push_back(0);
+  }
+}
+
+bool record_run(int stage, std::uint64_t seed, const std::vector<int>& inputs, RecordedRun& out, std::string& error) {
+  EmptyRecords fresh;
+  HeadlessOptions ho;
+  ho.input = inputs;
+  HeadlessPlatform hp(std::move(ho));
+  ReplayRecorder recorder(hp, stage, seed);
+  auto g = std::make_unique<GameState>();
+  seed_random(g->rng, seed);
+  if (startup(*g, recorder) == -1) {
+    error = "the headless platform could not start";
+    return false;
+  }
+  recorder.started(*g);
+  enter_stage_directly(*g, stage);
+  for (int pass = 1; pass <= static_cast<int>(inputs.size()); ++pass) {
+    hp.begin_pass(pass);
+    hp.pump_messages();
+    main_pass(*g, recorder);
+    recorder.end_pass(*g);
+    out.finished |= stage_finished(*g);
+  }
+  out.replay = recorder.finish(*g);
+  out.hash = state_hash(*g);
+  out.tokens = g->player.tokens;
+  out.life = g->player.life;
+  out.kills = g->player.kills;
+  out.stage_seconds = g->effects.stage_seconds;
+  hp.release_sounds();
+  hp.platform_shutdown();
+  return true;
+}
+
+}  // namespace tamaruke
