@@ -68,13 +68,52 @@ Profile spiky(double base, double spike, int period, int every, int seed, std::i
   };
 }
 
+// The cave's vault: the top rows of a picture dissolve into the dark, so
+// walls and columns rise out of sight instead of ending on a line.
+constexpr Rgb vault{8, 8, 12};
+void into_vault(Pic& p, int rows) {
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < p.w(); ++x)
+      if (!p.key_at(x, y) && bayer(x, y) * 16 + 8 < (rows - y) * 256 / rows) p.px(x, y, vault);
+}
+
 }  // namespace
 
 void paint_cave(SheetImage& s, int b) {
-  // 24..26 / 34..36: the far cave wall, spiky and dim.
+  // 24..26 / 34..36: the far cave wall, filling the view from the top of
+  // the range down: dim rock with dark hollows and a few far crystals
+  // glinting, its top lost in the vault.
   {
-    const Ramp r = at(cave_rock, 24);
-    put_range(s, b, range(r, tone(r, 115), r.c[3], spiky(52, 22, 200, 10, 374, {{1, 12, 0.8}, {2, 8, 2.0}, {3, 4, 0.4}}), 2, 374));
+    const Ramp wall = ramp({16, 15, 22}, {24, 22, 32}, {34, 31, 44}, {50, 46, 62});
+    Pic p(200, 200, true);
+    ground(p, [](int) { return 0.0; }, {wall, wall.c[1], false, 6, Tex::rock, 374});
+    // Hollows: dark mouths further in, lit on their lower lip.
+    for (int i = 0; i < 7; ++i) {
+      const double cx = 14 + i * 28 + noise(i, 0, 375) % 12, cy = 60 + noise(i, 1, 375) % 110;
+      const double rx = 8 + noise(i, 2, 375) % 9, ry = 6 + noise(i, 3, 375) % 10;
+      for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry); ++y)
+        for (int x = static_cast<int>(cx - rx); x <= static_cast<int>(cx + rx); ++x) {
+          const double nx = (x - cx) / rx, ny = (y - cy) / ry;
+          const double r2 = nx * nx + ny * ny;
+          if (r2 > 1) continue;
+          p.px(x, y, r2 > 0.7 && ny > 0.3 ? wall.c[2] : vault);
+        }
+    }
+    // Hanging ribs of rock between the hollows.
+    for (int i = 0; i < 10; ++i) {
+      const int x0 = i * 20 + noise(i, 4, 376) % 8, len = 30 + noise(i, 5, 376) % 60;
+      for (int k = 0; k < len; ++k) {
+        const int w = std::max(1, 4 - k * 4 / len);
+        for (int q = 0; q < w; ++q) p.px(x0 + q, k + 20, q == 0 ? wall.c[3] : wall.c[2]);
+      }
+    }
+    for (int i = 0; i < 9; ++i) {
+      const int x = noise(i, 6, 377) % 200, y = 70 + noise(i, 7, 377) % 120;
+      p.px(x, y, fade(crystal_teal.c[2], haze, 120));
+      p.px(x, y - 1, fade(crystal_teal.c[1], haze, 140));
+    }
+    into_vault(p, 48);
+    put_range(s, b, p);
   }
   // 3|4 and 20|21: nearer rock formations.
   {
@@ -113,13 +152,24 @@ void paint_cave(SheetImage& s, int b) {
     sink_feet(p, depths.bank[0], 38, 52);
     put_one(s, b, 41, p);
   }
-  // 18/28/38: a great stalagmite, its tip on top.
+  // 18/28/38: a great column of dripstone from the vault into the depths.
   {
     Pic p(100, 300);
     Mats m = mats_at(18);
-    stalagmite(p, 50, 300, 292, 70, m.stone, 368);
-    stalagmite(p, 28, 300, 120, 26, m.stone, 369);
+    for (int y = 0; y < 300; ++y) {
+      // Waisted where the hanging and the standing halves met.
+      const double waist = std::abs(y - 150) / 150.0;
+      const double hw = 12 + 16 * waist * waist + ((noise(0, y / 3, 368) % 3) - 1);
+      for (int x = static_cast<int>(50 - hw); x <= static_cast<int>(50 + hw); ++x) {
+        const double nx = (x - 50) / hw;
+        int sh = nx < -0.5 ? 3 : nx < 0.2 ? 2 : nx < 0.7 ? 1 : 0;
+        if (noise(1, y / 2, 368) < 40) sh = std::max(0, sh - 1);
+        p.px(x, y, m.stone.c[sh]);
+      }
+    }
+    stalagmite(p, 20, 300, 90, 20, m.stone, 369);
     p.outline(m.line);
+    into_vault(p, 70);
     sink_feet(p, depths.bank[0], 170, 250);
     put_stack(s, b, 18, p);
   }
@@ -156,10 +206,11 @@ void paint_cave(SheetImage& s, int b) {
         }
       }
     };
-    body(top, 10, 100, true);
+    body(top, 0, 100, false);
     body(shaft, 0, 100, false);
     top.outline(m.line);
     shaft.outline(m.line);
+    into_vault(top, 60);
     put_one(s, b, 9, top);
     put_one(s, b, 19, shaft);
   }
