@@ -198,7 +198,7 @@ void paint_depths(SheetImage& s, int b, const Depths& d) {
     put_clean(s, b, k, p);
   }
   // The far bands' feet fade too, so no land mass stands under the horizon.
-  for (auto [k, y0, y1] : {std::tuple{1, 46, 84}, {2, 50, 88}, {5, 62, 96}, {3, 64, 98}, {4, 64, 98}, {20, 64, 98}, {21, 64, 98}}) {
+  for (auto [k, y0, y1] : {std::tuple{1, 30, 66}, {2, 44, 84}, {5, 62, 96}, {3, 64, 98}, {4, 64, 98}, {20, 64, 98}, {21, 64, 98}}) {
     Pic p(100, 100);
     Canvas t = s.tile(b + k);
     for (int y = 0; y < 100; ++y)

@@ -181,7 +181,7 @@ void forest_shrine(Pic& p) {
   house(p, 58, 142, 208, 34, 44, m, false, 762);
   torii(p, 100, 262, 74, 60, fade(ramp(pal::lacquer), forest_haze, t), m.stone);
   p.outline(m.line);
-  sink_rows(p, forest_murk, 262, 298);
+  sink_rows(p, forest_murk, 226, 284);
 }
 
 // ---- 5..10: night trunks ----------------------------------------------------
