@@ -182,8 +182,11 @@ TEST(BackdropArt, SeasideDepthsAreWaterAndFarLandFadesAtItsFeet) {
   // blue everywhere, never a sandy beach.
   const Canvas sea = tile(map7(), 19);
   for (int y = 100; y < 300; ++y)
-    for (int x = 0; x < 200; ++x)
-      if (!sea.is_key(x, y)) ASSERT_GT(sea.get(x, y).b, sea.get(x, y).r + 20) << "map7 19 at " << x << "," << y;
+    for (int x = 0; x < 200; ++x) {
+      if (!sea.is_key(x, y)) {
+        ASSERT_GT(sea.get(x, y).b, sea.get(x, y).r + 20) << "map7 19 at " << x << "," << y;
+      }
+    }
   // The open-sky hills and the night ruins sink into one haze or dark colour
   // low in their tiles, where they show below the floor line.
   for (int n : {13, 14, 27, 28}) EXPECT_LE(contrast(tile(map7(), n), 240, 299), 4) << "map7 tile " << n;
