@@ -336,6 +336,87 @@ TEST(SongText, MistakesAreReported) {
   }
 }
 
+// ---- levelling -----------------------------------------------------------------
+
+TEST(SoundLevel, CountsOnlyTheSoundingPart) {
+  const std::size_t ms10 = snd::samples_for(0.01);
+  const auto square = [](double amp) { return [amp](std::size_t i) { return (i / 50) % 2 ? amp : -amp; }; };
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::size_t, double>> parts;  // blocks of 10 ms at this square-wave amplitude
+    double want_db;
+  } cases[] = {
+      {"a burst in silence is as loud as the burst", {{5, 0.0}, {10, 0.5}, {85, 0.0}}, -6.02},
+      {"a tail 30 dB down is left out", {{10, 1.0}, {50, 0.0316}}, 0.0},
+      {"a part 10 dB down counts", {{10, 1.0}, {10, 0.316}}, 10.0 * std::log10(0.55)},
+      {"the loudest block sets the gate", {{1, 1.0}, {30, 0.2}}, 10.0 * std::log10((1.0 + 30 * 0.04) / 31)},
+  };
+  for (const auto& c : cases) {
+    snd::Buffer b;
+    for (const auto& [blocks, amp] : c.parts)
+      for (std::size_t i = 0; i < blocks * ms10; ++i) b.push_back(square(amp)(b.size()));
+    EXPECT_NEAR(snd::sounding_level_db(b), c.want_db, 0.01) << c.what;
+  }
+  EXPECT_FALSE(std::isfinite(snd::sounding_level_db(snd::Buffer(ms10 * 3, 0.0)))) << "silence";
+}
+
+// A tone with one loud stretch: the limiter must hold the stretch under the
+// ceiling, leave the tone alone away from it, and never step the gain.
+snd::Buffer tone_with_burst(std::size_t burst_at) {
+  snd::Buffer b(snd::samples_for(1.0));
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const bool loud = i >= burst_at && i < burst_at + snd::samples_for(0.05);
+    b[i] = (loud ? 2.0 : 0.5) * std::sin(snd::two_pi * 220.0 * static_cast<double>(i) / snd::rate);
+  }
+  return b;
+}
+
+TEST(SoundLevel, LimiterHoldsPeaksWithoutClippingOrSteps) {
+  for (bool looped : {false, true}) {
+    SCOPED_TRACE(looped ? "looped" : "one-shot");
+    // The burst ends 10 ms before the end of the buffer.
+    const std::size_t at = snd::samples_for(0.94);
+    const snd::Buffer in = tone_with_burst(at);
+    snd::Buffer out = in;
+    snd::limit_peaks(out, 0.85, 0.005, 0.15, looped);
+    EXPECT_LE(snd::peak_of(out), 0.85 + 1e-9);
+    // The burst comes down to the ceiling, so little is lost.
+    double burst_peak = 0.0;
+    for (std::size_t i = at; i < at + snd::samples_for(0.05); ++i) burst_peak = std::max(burst_peak, std::fabs(out[i]));
+    EXPECT_GT(burst_peak, 0.8);
+    // The gain, read where the tone is away from its zero crossings, eases
+    // down over the look-ahead instead of jumping.
+    // Taking the whole cut at once would be a slope of 0.58 per sample.
+    double last = -1.0, steepest = 0.0;
+    std::size_t last_at = 0;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+      if (std::fabs(in[i]) < 0.2) continue;
+      const double g = out[i] / in[i];
+      if (last >= 0.0) steepest = std::max(steepest, std::fabs(g - last) / static_cast<double>(i - last_at));
+      last = g;
+      last_at = i;
+    }
+    EXPECT_LT(steepest, 0.005);
+    // Well before the burst the tone is untouched; in a loop the gain there
+    // has all but recovered from the burst at the end of the last pass.
+    const std::size_t quiet = snd::samples_for(0.8) + 1;
+    EXPECT_NEAR(out[quiet], in[quiet], looped ? 0.01 * std::fabs(in[quiet]) : 1e-12);
+    // The start follows on from the end in a loop: the gain is still
+    // recovering there. A one-shot starts untouched.
+    const std::size_t start = snd::samples_for(0.002);
+    if (looped)
+      EXPECT_LT(std::fabs(out[start]), 0.97 * std::fabs(in[start]));
+    else
+      EXPECT_NEAR(out[start], in[start], 1e-12);
+  }
+  // Nothing over the ceiling: nothing changes.
+  snd::Buffer calm = tone_with_burst(0);
+  for (double& v : calm) v *= 0.4;
+  snd::Buffer same = calm;
+  snd::limit_peaks(same, 0.85, 0.005, 0.15, true);
+  EXPECT_EQ(same, calm);
+}
+
 // ---- rendering ---------------------------------------------------------------
 
 // Fundamental by autocorrelation: the first lag that correlates nearly as
