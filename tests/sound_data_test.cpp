@@ -15,6 +15,7 @@
 #include "datagen/painters.h"
 #include "datagen/sound/sequencer.h"
 #include "datagen/wav.h"
+#include "platform/sdl_audio.h"
 #include "shell/assets.h"
 
 namespace {
@@ -53,6 +54,35 @@ int peak(const std::vector<std::int16_t>& s) {
   for (std::int16_t v : s) p = std::max(p, std::abs(static_cast<int>(v)));
   return p;
 }
+
+// The loudness measure of scripts/mixmeter.py, worked out again here from
+// the 16-bit samples: the mean square over the 10 ms blocks within 20 dB of
+// the loudest block, in dB relative to full scale.
+double sounding_dbfs(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to, int rate) {
+  const std::size_t block = static_cast<std::size_t>(rate) / 100;
+  std::vector<double> power;
+  for (std::size_t i = from; i + block <= to; i += block) power.push_back(rms(s, i, i + block) / full_scale);
+  for (double& p : power) p *= p;
+  const double loudest = power.empty() ? 0.0 : *std::max_element(power.begin(), power.end());
+  double sum = 0.0;
+  int kept = 0;
+  for (double p : power)
+    if (p >= loudest / 100.0) {
+      sum += p;
+      ++kept;
+    }
+  return kept ? 10.0 * std::log10(sum / kept) : -200.0;
+}
+
+// Where a sound sits in the mix: its own level through the mixer's gain for
+// its table volume, as the game plays it.
+double in_mix_db(Sound s) {
+  const datagen::Pcm& p = pcm_of(s);
+  const double gain = tamaruke::mixer_volume(tamaruke::sound_info(s).volume) / 128.0;
+  return sounding_dbfs(p.samples, 0, p.samples.size(), p.rate) + 20.0 * std::log10(gain);
+}
+
+bool is_effect(Sound s) { return s <= Sound::pyoro05; }
 
 std::uint32_t le(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
   std::uint32_t v = 0;
@@ -139,6 +169,56 @@ TEST(SoundData, LevelsSuitWhereTheyPlay) {
       EXPECT_LE(dbfs(p), -1.0);
       EXPECT_GE(dbfs(p), -6.0);
     }
+  }
+}
+
+// In the mix every piece of music is equally loud, and every effect sits
+// between 8 dB under and 4 dB over it, whichever tune is playing. The volume
+// table is fixed, so this has to hold for the files as they are.
+TEST(SoundData, BalancedInTheMix) {
+  std::vector<Sound> music(std::begin(tamaruke::looping_tunes), std::end(tamaruke::looping_tunes));
+  music.push_back(Sound::takenoko20);
+  double quietest = 0.0, loudest = -200.0;
+  for (Sound s : music) {
+    quietest = std::min(quietest, in_mix_db(s));
+    loudest = std::max(loudest, in_mix_db(s));
+  }
+  EXPECT_LE(loudest - quietest, 2.0) << "music from " << quietest << " to " << loudest << " dBFS in the mix";
+  for (int i = 0; i < tamaruke::sound_count; ++i) {
+    const auto s = static_cast<Sound>(i);
+    if (!is_effect(s)) continue;
+    const double e = in_mix_db(s);
+    EXPECT_GE(e - loudest, -8.0) << tamaruke::sound_info(s).file << " at " << e << " dBFS under music at " << loudest;
+    EXPECT_LE(e - quietest, 4.0) << tamaruke::sound_info(s).file << " at " << e << " dBFS over music at " << quietest;
+  }
+}
+
+// A short stage hears only the start of its tune, and a long one hears all of
+// it: no stretch of a tune may sag or swell against the whole, or the mix is
+// balanced only on average.
+TEST(SoundData, TunesKeepTheirLevelThroughout) {
+  for (Sound s : tamaruke::looping_tunes) {
+    const auto& p = pcm_of(s);
+    const auto& v = p.samples;
+    SCOPED_TRACE(tamaruke::sound_info(s).file);
+    const double whole = sounding_dbfs(v, 0, v.size(), p.rate);
+    const std::size_t span = static_cast<std::size_t>(p.rate) * 15, step = static_cast<std::size_t>(p.rate) * 5;
+    ASSERT_GT(v.size(), span);
+    for (std::size_t from = 0; from + span <= v.size(); from += step)
+      EXPECT_NEAR(sounding_dbfs(v, from, from + span, p.rate), whole, 1.5)
+          << "15 s from " << static_cast<double>(from) / p.rate << " s";
+  }
+}
+
+// Loudness that is only an offset is heard by the meter, not by the player.
+TEST(SoundData, EffectsAreLoudWithoutAnOffset) {
+  for (int i = 0; i < tamaruke::sound_count; ++i) {
+    const auto s = static_cast<Sound>(i);
+    if (!is_effect(s)) continue;
+    const auto& v = pcm_of(s).samples;
+    double sum = 0.0;
+    for (std::int16_t x : v) sum += x;
+    EXPECT_LT(std::fabs(sum / static_cast<double>(v.size())), 0.015 * full_scale) << tamaruke::sound_info(s).file;
   }
 }
 
