@@ -178,7 +178,7 @@ TEST(SoundData, LevelsSuitWhereTheyPlay) {
 TEST(SoundData, BalancedInTheMix) {
   std::vector<Sound> music(std::begin(tamaruke::looping_tunes), std::end(tamaruke::looping_tunes));
   music.push_back(Sound::takenoko20);
-  double quietest = 0.0, loudest = -200.0;
+  double quietest = 200.0, loudest = -200.0;
   for (Sound s : music) {
     quietest = std::min(quietest, in_mix_db(s));
     loudest = std::max(loudest, in_mix_db(s));
