@@ -89,7 +89,7 @@ b.ground(420, 427, F - 63, F - 61)                       # a mound to hop on top
 b.enemy(450, LEDGE_WALKER, top=F - 60)
 b.coins(455, 470, F - 62, step=3)
 b.breakable(488, F - 66, 489, F - 61)
-b.enemy(510, LEDGE_WALKER, top=F - 60)
+b.enemy(510, PACER, top=F - 60)
 b.coin_arc(520, 536, F - 64, height=3)
 # Six levels, 10 rows tall, floors at rows 52, 64, 76, 88, 100 and 112.
 for floor in (52, 64, 76, 88, 100, 112):
