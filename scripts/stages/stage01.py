@@ -10,11 +10,12 @@ Ideas, in the order they are met:
   their bodies are hopped;
 - breakable blocks: a tunnel into a hill, sealed with blocks that give way
   to a touch or a shot, with a token inside;
-- the whole height: a climb up hill terraces, a plank stair back over the
-  tunnel to a token near the top of the sky, a plank bridge along the
-  heights, a mesa, and a walk down into a low valley with ledge walkers
-  and a token, out again over stepping planks, and a last hill with the
-  fifth token before the goal.
+- the whole height: hill terraces up, a stair of wide planks back west to
+  a bridge along the heights, a short stair on to token 3 at the summit,
+  the top of a great hill with walkers to shoot, and a cave inside it that
+  winds down six levels through breakable walls and over low steps (token
+  4 on the second), out into the open and up to the goal, token 5 on a
+  plank beside it.
 Landings are wide, pits are short, walkers give room, and flat safe ground
 follows every test.
 """

@@ -11,8 +11,9 @@ nothing, then where it carries the player over a drop.
   another; step off the cliff onto one as it passes and ride it up the
   shaft to the high road;
 - a ride block that rises to a token near the top of the sky, one that
-  sinks into a deep hollow with a token at the bottom and a shuttle out,
-  and one that carries the player back west under an overhang.
+  sinks down a shaft into a deep hollow with a token at the bottom and a
+  shuttle out, and one that carries the player back west over the hollow
+  past the last token.
 It asks more than stage 2: the jumps are made from moving and sinking
 platforms, and the lifts have to be met as they come.
 """
