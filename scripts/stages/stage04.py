@@ -31,76 +31,86 @@ b.token(57, F - 24)
 b.coin_arc(44, 56, F - 13, height=4)
 
 # --- The chimney: two trunks, ledges stick out of each --------------------
-b.trunk(78, 81, F - 56, F - 8)      # left trunk: its roots arch over the way in
+C = b.chimney(82, F, 7)             # the canopy road's row
 # High on the left trunk a branch lets plain walkers out: they walk to the
-# trunk, turn and drop off the branch's end
-# into the pit below.
+# trunk, turn, drop off the branch's end and fall into the pit in front of
+# the chimney: cross between two of them.
 b.ledge(70, 77, F - 18)
 b.dropper_on(74, F - 18, WALKER_DROP)
-# They fall into the pit in front of the chimney: cross between two of them.
 b.pit(68, 76)
-b.trunk(112, 117, C, BOTTOM)        # right trunk, the canopy road starts on it
-b.base(84, 111, F)
-b.ledge(82, 91, F - 10)
-b.ledge(102, 111, F - 20)
-b.ledge(82, 91, F - 30)
-b.ledge(102, 111, F - 40)
-b.ledge(82, 93, F - 50)
-b.ledge(74, 81, F - 56)             # the left trunk's crown
-b.token(79, F - 60)                 # on the left trunk's crown
-b.coins(96, 100, F - 26)
-b.coins(96, 100, F - 46)
+b.ledge(72, 81, C + 2)              # the left trunk's crown
+for r in (F - 26, F - 46, F - 66):
+    b.coins(96, 100, r)
+
+# --- West along the canopy, back over the roots, for a token ----------------
+b.ledge(3, 72, C - 6, 3)
+b.coins(20, 60, C - 10, step=4)
+b.enemy(14, BOMB, top=C - 6)
+b.token(8, C - 10)
 
 # --- The canopy road over the deep forest ---------------------------------
-b.ledge(106, 250, C, 4)
-for c in (150, 196, 236):           # trunks holding the canopy up
-    b.trunk(c, c + 3, C, BOTTOM)
+M = C + 36                          # the middle road, under the canopy
+b.ledge(104, 203, C, 4)
+for c in (150, 196):                # trunks holding both roads; the middle
+    b.trunk(c, c + 3, C, BOTTOM)    # road passes through their hollows
+    b.clear(c, M - 6, c + 3, M - 1)
 b.coins(122, 136, C - 4)
 b.dropper_on(160, C, BLOCKMAKER_DROP)
 b.enemy(184, BREAKER, top=C)
-b.pit(204, 213, C)                  # a gap in the canopy
-b.coin_arc(203, 214, C - 6, height=5)
-b.token(208, C - 16)
-b.enemy(242, BOMB, top=C)
+# The canopy ends: its walkers and the player drop to the middle road.
+for r in range(C + 6, M - 6, 6):
+    b.put(207, r, COIN)
+
+# --- The middle road: west for a token, east over the walkers' gap ----------
+b.ledge(118, 293, M)
+b.token(122, M - 4)
+b.coins(126, 146, M - 4, step=4)
+b.enemy(140, CLIMBER, top=M)
+b.pit(216, 222, M)                  # the block-makers walk into this gap
+b.coin_arc(214, 224, M - 5, height=4)
+b.enemy(272, BOMB, top=M)
+b.trunk(240, 243, M, F - 1)
+b.trunk(280, 283, M, F - 1)
 
 # --- The way down: branches stepping down the last trees ------------------
-b.ledge(251, 266, C + 12)
-b.trunk(260, 263, C + 12, BOTTOM)
-b.ledge(270, 285, C + 24)
-b.trunk(279, 282, C + 24, BOTTOM)
-b.ledge(289, 312, C + 36)
-b.trunk(293, 296, C + 36, BOTTOM)
-b.enemy(309, BOMB, top=C + 36)
-b.coins(291, 299, C + 32)
+b.ledge(296, 308, M + 12)
+b.trunk(303, 305, M + 12, F - 1)
+b.ledge(311, 323, M + 24)
 
 # --- The roots again: a tunnel under the floor, back for a token ----------
+b.rock(230, F, 315, BOTTOM)         # the forest floor under the last branches
 b.base(316, 375, F)
 b.ledge(316, 330, F - 8, 8)         # the step below the last branch
 b.enemy(352, CLIMBER)
-b.rock(297, F, 315, BOTTOM)         # the forest floor under the last branch
-b.clear(297, F + 2, 372, F + 12)    # the tunnel, its floor at F + 13
-b.clear(338, F, 343, F + 1)         # the way down into it
-b.put(318, F + 1, WALKER_DROP)      # a hatch in the tunnel's roof
-b.token(300, F + 10)
-b.coins(302, 312, F + 10)
-b.clear(358, F, 372, F + 1)         # the way out, up over a root step
-b.ledge(352, 361, F + 7, 6)
+b.clear(232, F + 2, 372, F + 12)    # the tunnel, its floor at F + 13
+b.clear(336, F, 345, F + 1)         # the way down into it
+# A bomb guards the token at the tunnel's end: shot from afar, its debris
+# breaks on the low roof.
+b.enemy(240, BOMB, top=F + 13)
+b.token(234, F + 9)
+b.coins(250, 330, F + 10, step=5)
+b.clear(356, F, 372, F + 1)         # the way out, up over a root step
+b.ledge(350, 359, F + 7, 6)
 
-# --- The great tree: a second, taller chimney up to the high road ----------
+# --- The great tree: a second chimney up to the high road ------------------
 R = b.chimney(380, F, 7)            # the high road's row
-b.dropper_on(406, F - 40, BLOCKMAKER_DROP)
-b.coins(392, 396, F - 36)
-b.coins(392, 396, F - 56)
+for r in (F - 36, F - 56):
+    b.coins(392, 396, r)
 
 # --- The high road -----------------------------------------------------------
+b.ledge(330, 379, R, 4)             # the west end, over the left trunk
 b.ledge(404, 500, R, 4)
+b.token(334, R - 4)                 # at the road's west end, over the tunnel
+b.coins(340, 370, R - 4, step=3)
+b.enemy(338, BOMB, top=R)
 for c in (440, 470):
     b.trunk(c, c + 3, R, BOTTOM)
 b.coins(420, 434, R - 4)
-b.dropper_on(452, R, WALKER_DROP)
-b.ledge(462, 469, R - 12)           # a crown over the road with the last token
-b.token(466, R - 16)
-b.enemy(490, BOMB, top=R)
+b.dropper_on(450, R, WALKER_DROP)
+b.pit(455, 461, R)                  # its walkers walk into this gap
+b.ledge(463, 469, R - 12)           # a crown over the road
+b.coins(464, 468, R - 14)
+b.enemy(496, BOMB, top=R)
 
 # --- Down the last tree to the goal ------------------------------------------
 b.trunk(501, 504, R, BOTTOM)
@@ -109,7 +119,12 @@ for k, row in enumerate(range(R + 12, F - 10, 12)):
     c0 = 505 if k % 2 == 0 else 525
     b.ledge(c0, c0 + 9, row)
 b.base(505, 596, F)
-b.enemy(560, BREAKER)
-b.coins(545, 565, F - 4, step=3)
-b.goal(575)
+
+# --- The last climb: up a third chimney to the goal on the treetops --------
+T = b.chimney(545, F, 7)
+b.ledge(569, 596, T, 4)
+for r in (F - 26, F - 46, F - 66):
+    b.coins(559, 563, r)
+b.enemy(552, CLIMBER)
+b.goal(585, top=T)
 print(b.write(4))
