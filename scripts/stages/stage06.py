@@ -1,21 +1,27 @@
 """Stage 6: a cave carved through the whole height of the mountain.
 
 The map starts as solid rock and the way is cut into it: halls with rock
-hanging from their roofs, a shaft climbed ledge by ledge, an upper gallery,
-a turnstile bridge over a drop to the bottom of the world, a way back down
-and a low tunnel out to the goal. Rock fills the screen everywhere.
+hanging from their roofs, two shafts climbed ledge by ledge, a middle and an
+upper gallery, a turnstile bridge over a drop to the bottom of the world, a
+way back down past a fire bar, a low tunnel and a goal hall near the top.
+Rock fills the screen everywhere.
 
 New over stage 5:
 - Switch blocks, bumped from below, open the gate blocks on screen and give
-  every turnstile of the cave a quarter turn: the first switch opens the way
-  out of the first hall but stands the far bridge on end; a second switch
-  at the bridge lays it down again and opens the gate beyond.
-- An enemy dropper set in a chamber's roof sends shot-proof drones at the
-  player: keep moving and jump them.
-And earlier ideas together: a fire bar in a tall chamber, sinking
-platforms over a pit, climbers and ledge walkers, a bouncer in the shaft,
-divers under the gallery's roof, plain walkers out of a crack in the rock,
-and the rapid-fire talisman.
+  every turnstile of the cave a quarter turn. The switch by the first gate
+  opens the way out of hall A but stands the far bridge on end; the one in
+  the middle gallery opens the gate to its token and lays the bridge down
+  again; the one past the bridge opens the gate beyond it. Every switch sits
+  by its gate, so the player bumps it standing at the gate.
+- An enemy dropper hangs from the drone chamber's roof and sends shot-proof
+  drones while the player climbs two ledges to the chamber's switch.
+- The rapid-fire talisman only comes in the drone chamber: the halls before
+  it are played with single shots.
+And earlier ideas together: two fire bars turning in chambers cut wide
+enough for their whole circle (wait for the bar to swing up on the far
+side), sinking platforms over a drop with a token over the gap, climbers and
+ledge walkers, a bouncer in the drop under the bridge, divers under the
+roofs, and plain walkers out of a crack at the drop's edge.
 """
 from kit_stages04_06 import *
 
@@ -35,7 +41,6 @@ def hall(c0, c1, top, height, teeth=True):
 # --- Hall A: the talisman, a switch and a gate ------------------------------
 hall(3, 60, F, 22)
 b.start(8)
-b.put(18, F - 3, RAPID_FIRE)
 b.ledge(3, 12, F - 12)              # a shelf on the west wall with a token
 b.token(10, F - 16)
 b.coins(24, 34, F - 4)
@@ -109,13 +114,15 @@ b.enemy(344, LEDGE_WALKER, top=U + 24)
 
 # --- The low tunnel: sinking platforms over a drop, the drone chamber -------
 hall(361, 559, F, 18)
+b.put(432, F - 3, RAPID_FIRE)       # the talisman, late: the first halls are played with single shots
 # A second fire bar turns in a tall chamber at the foot of the shaft.
 b.clear(356, F - 42, 397, F - 1)
 b.put(376, F - 20, FIRE_BAR_CCW)
-b.pit(390, 423, F)
+b.pit(390, 424, F)
 b.clear(388, F - 26, 429, F - 15)   # a higher vault over the drop
 b.put(398, F, SINKER)
-b.put(410, F, SINKER)
+b.put(413, F, SINKER)
+b.put(404, F - 24, DIVER)           # hangs in the vault over the drop
 b.coins(396, 420, F - 8, step=4)
 b.token(407, F - 12)
 # The drone chamber: its gate opens from a switch under the roof, reached
@@ -137,10 +144,11 @@ for i in range(7):                  # first ledge on the right, last on the righ
     c0 = a2 + 20 if i % 2 == 0 else a2
     b.ledge(c0, c0 + 9, F - 10 * (i + 1))
 hall(500, a2 + 5, 26, 16, teeth=False)
-b.ledge(a2, a2 + 5, 26)             # the goal hall's lip over the shaft
+b.ledge(a2, a2 + 1, 26)             # the goal hall's edge: a long jump from the last ledge
 for r in (F - 26, F - 46, F - 66):
     b.coins(a2 + 13, a2 + 16, r)
 b.put(530, 14, DIVER)
+b.put(a2 + 14, 12, DIVER)            # waits at the top of the shaft
 b.enemy(515, CLIMBER, top=26)
 b.goal(505, top=26)
 print(b.write(6))
