@@ -56,13 +56,13 @@ b.clear(61, F - 8, 61, F - 1)       # the way in from the hall
 for i in range(7):
     c0 = a if i % 2 == 0 else a + 20
     b.ledge(c0, c0 + 9, F - 10 * (i + 1))
-b.ledge(a + 24, a + 29, U)          # the lip of the gallery
+b.ledge(a + 26, a + 29, U)          # the lip of the gallery, a long jump away
 for r in (F - 26, F - 46, F - 66):
     b.coins(a + 13, a + 16, r)
 
 # --- The middle gallery, east off the shaft's fourth ledge, for a token ----
 M = F - 40                          # level with that ledge
-hall(a + 30, 258, M, 12)
+hall(a + 30, 258, M, 16)
 b.enemy(150, LEDGE_WALKER, top=M)
 b.put(170, M - 10, DIVER)
 b.enemy(210, CLIMBER, top=M)
@@ -82,7 +82,6 @@ b.token(8, W - 4)
 hall(a + 24, 250, U, 12)
 b.put(110, U - 10, DIVER)
 b.put(190, U - 10, DIVER)
-b.enemy(120, CLIMBER, top=U)
 b.coins(96, 112, U - 4)
 # A tall chamber with a fire bar turning in its middle.
 b.clear(126, 0, 168, U - 1)         # wide enough for the whole circle
@@ -116,12 +115,13 @@ b.enemy(344, LEDGE_WALKER, top=U + 24)
 hall(361, 559, F, 18)
 b.put(432, F - 3, RAPID_FIRE)       # the talisman, late: the first halls are played with single shots
 # A second fire bar turns in a tall chamber at the foot of the shaft.
-b.clear(356, F - 42, 397, F - 1)
-b.put(376, F - 20, FIRE_BAR_CCW)
-b.pit(390, 424, F)
+b.clear(358, F - 42, 400, F - 1)
+b.put(379, F - 20, FIRE_BAR_CCW)
+b.rock(354, U - 12, 357, F - 9)     # the shaft's east wall; the way on runs under it
+b.pit(389, 424, F)
 b.clear(388, F - 26, 429, F - 15)   # a higher vault over the drop
 b.put(398, F, SINKER)
-b.put(413, F, SINKER)
+b.put(414, F, SINKER)
 b.put(404, F - 24, DIVER)           # hangs in the vault over the drop
 b.coins(396, 420, F - 8, step=4)
 b.token(407, F - 12)
@@ -144,7 +144,7 @@ for i in range(7):                  # first ledge on the right, last on the righ
     c0 = a2 + 20 if i % 2 == 0 else a2
     b.ledge(c0, c0 + 9, F - 10 * (i + 1))
 hall(500, a2 + 5, 26, 16, teeth=False)
-b.ledge(a2, a2 + 1, 26)             # the goal hall's edge: a long jump from the last ledge
+b.ledge(a2, a2, 26)             # the goal hall's edge: a long jump from the last ledge
 for r in (F - 26, F - 46, F - 66):
     b.coins(a2 + 13, a2 + 16, r)
 b.put(530, 14, DIVER)
