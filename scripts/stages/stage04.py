@@ -47,6 +47,8 @@ b.ledge(3, 72, C - 6, 3)
 b.coins(20, 60, C - 10, step=4)
 b.enemy(14, BOMB, top=C - 6)
 b.token(8, C - 10)
+b.one_way(3, 12, C - 14)            # a shelf on the west wall, with coins
+b.coins(5, 11, C - 16, step=3)
 
 # --- The canopy road over the deep forest ---------------------------------
 M = C + 36                          # the middle road, under the canopy

@@ -77,6 +77,8 @@ hall(5, a - 1, W, 14)
 b.enemy(30, CLIMBER, top=W)
 b.coins(14, 50, W - 4, step=4)
 b.token(8, W - 4)
+b.one_way(5, 14, W - 8)             # a shelf on the west wall, with coins
+b.coins(7, 13, W - 10, step=3)
 
 # --- The upper gallery: divers, climbers, the fire bar's chamber ------------
 hall(a + 24, 250, U, 12)
@@ -87,9 +89,6 @@ b.coins(96, 112, U - 4)
 b.clear(126, 0, 168, U - 1)         # wide enough for the whole circle
 b.put(147, 9, FIRE_BAR_CCW)
 b.coins(134, 160, U - 4, step=3)
-# A crack in the floor at the drop's edge lets plain walkers out; they walk
-# east and fall in.
-b.dropper_on(259, U, WALKER_DROP)
 b.enemy(226, CLIMBER, top=U)
 # A pocket above the gallery with a token.
 b.clear(234, U - 24, 248, U - 9)
@@ -99,6 +98,10 @@ b.token(241, U - 19)
 b.clear(251, U - 16, 320, U - 1)
 b.pit(262, 281, U)
 b.put(272, U, TURNSTILE_LR)
+# Down in the drop, a shelf on its west wall lets plain walkers out; they
+# walk off its end and fall to the bottom under the bridge.
+b.ledge(262, 264, U + 14)
+b.dropper_on(263, U + 14, WALKER_DROP)
 b.enemy(266, BOUNCER, top=U + 30)     # bobs up and down through the drop
 b.put(288, U - 12, SWITCH_BLOCK)     # past the bridge, under the roof
 b.s.fill(294, U - 16, 295, U - 1, GATE)
