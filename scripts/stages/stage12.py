@@ -1,27 +1,29 @@
 """Stage 12: wheels over the lake (theme 6, scroll mode 0).
 
-The hardest regular stage but one, played over open water: the shore gives
-way to stone pillars, arms and rocking pairs, and every rest spot is a
-pillar top or an arm.
+The hardest regular stage but one, played over open water and using its
+height: from the shore up a tower of wheels to a high road of pillars, down
+by lifts to the lake and a hill's tunnel, and up a cliff to the goal. Every
+rest spot is a pillar top, a bar or a machine.
 
 Ideas (over stage 11):
-- Inside the wheel: a fireball wheel's rim is its only danger. The player
-  slips in through the gap of a small wheel, waits in its safe middle and
-  slips out when the gap comes round again, climbing a pillar's face.
-- Still while you stand on an arm: a rocking pair turns only while the
-  player touches no rotating object, so the player stops it by stepping
-  onto an arm and lets it turn again by stepping off to the ground.
-- The machines: a vertical shuttle guards an arch, a horizontal one sweeps
-  the arm bridge, vertical shuttles rise and fall in the gaps of the high
-  road, and at the end a homing machine whose ring of fire sweeps the last
-  bridges has to be outrun to the goal.
+- Inside the wheel: a fireball wheel hurts only at its rim. Four small
+  wheels turn round bars of arms; the player walks in through the gap,
+  waits in the safe middle and walks out when the gap comes round to the
+  far side. Three of them stand one above the other as a tower climbed
+  right, left and right again.
+- Still while you touch an arm: rocking pairs turn only while the player
+  touches no rotating object, all in step. Two end to end make a bridge
+  when level; a jump for the token above them lets both turn further.
+- The machines: three pistons (vertical shuttles) under an overhang, out
+  of step so they are passed one at a time; a horizontal shuttle that runs
+  the bridge under the great wheel and has to be jumped; lifts down to the
+  lake; a shuttle in a tunnel too low to jump it, waited out in a pocket of
+  the roof; and at the cliff top a homing machine whose ring of fire sweeps
+  the last steps. Shuttles and homing machines cannot be shot down.
 
-Route: the shore and the arch (token 1 on the arch), the arm bridge, the
-first rocking pair (token 2 over its pivot), the climb through the small
-wheel up the tower (token 3 at its top), the high road through the great
-wheel (token 4 under its hub), the drop to the low road, and the homing
-machine's run over two rocking pairs and the meeting arms (token 5 on the
-last ledge before the goal).
+Tokens: 1 between the pistons, 2 over the second rocking pair, 3 at the far
+end of the tower's arms, 4 under the great wheel's hub, 5 in the tunnel's
+pocket.
 """
 
 import os
@@ -37,6 +39,7 @@ ARM_RIGHT_DOWN, ARM_LEFT_DOWN = 55, 56          # two arms each
 ARM_T, ARM_UP_DOWN_LEFT = 60, 61                # three arms each
 ARM_PAIR = 52                                   # right and left: a straight bar
 ROCKING_PAIR = 63
+LIFT_UP = 13                                    # a platform that rises 150 px and sinks back
 
 NEED = (46, 47, 55, 56, 60, 61, 63, 68, 69, 70)
 SHORE = 88      # the shore's floor row
@@ -55,29 +58,32 @@ def build():
 
     # --- The shore (0..64): the start under a cliff's overhang, where two
     # vertical shuttles drop from the rock to the floor and climb back:
-    # pistons to pass one at a time (the second has a shorter stroke, so
+    # pistons to pass one at a time (the middle one has a longer stroke, so
     # they drift apart); token 1 waits in the safe spot between them.
     s.ground(2, 64, SHORE)
     s.ground(2, 9, 40)                             # the cliff ...
     s.fill(10, 62, 60, 70, GROUND)                 # ... and its overhang
-    s.fill(50, 71, 60, 72, GROUND)                 # lower over the second piston
+    s.fill(26, 71, 36, 72, GROUND)                 # lower over the first and last
+    s.fill(50, 71, 60, 72, GROUND)                 # pistons: shorter strokes
     s.put(13, SHORE - 1, PLAYER_START)
-    s.coin_arc(16, 30, SHORE - 2, height=4)
+    s.coin_arc(16, 26, SHORE - 2, height=3)
+    s.put(30, 73, SHUTTLE_V)
     s.put(42, 72, SHUTTLE_V)
-    s.put(53, 74, SHUTTLE_V)
+    s.put(54, 74, SHUTTLE_V)
     s.put(49, SHORE - 3, TOKEN)                    # token 1 between the pistons
 
     # --- The arm bridge (65..104): a T of arms over the first water.
     s.put(85, SHORE, ARM_T)
     s.coins(76, 94, SHORE - 3, step=3)
-    s.ground(105, 128, SHORE)
+    s.ground(105, 128, SHORE - 12)                 # a bank a jump higher
 
-    # --- Two rocking pairs in a row (129..195). They turn together and
-    # stand still together: every jump lets both turn a little further.
-    s.put(144, SHORE - 4, ROCKING_PAIR)
-    s.put(178, SHORE - 4, ROCKING_PAIR)
-    s.put(175, SHORE - 18, TOKEN)                  # token 2 over the second pivot
-    s.ground(196, 213, SHORE)
+    # --- Two rocking pairs end to end (129..188). They turn together and
+    # stand still together: walk them while they are level; a jump for the
+    # token lets both turn a little further under the player.
+    s.put(144, SHORE - 12, ROCKING_PAIR)
+    s.put(173, SHORE - 12, ROCKING_PAIR)           # end to end when level
+    s.put(172, SHORE - 26, TOKEN)                  # token 2 over the second pivot
+    s.ground(192, 213, SHORE)
 
     # --- The wheel tower (214..262): three bars one above the other, each
     # through a small wheel, each wheel entered and left level with its bar.
@@ -99,59 +105,58 @@ def build():
     # --- The high road (247..367) under the great wheel, swept by a
     # horizontal shuttle that has to be jumped.
     pillar(s, 270, 296, ROAD - 3)                  # the road dips between two
-    pillar(s, 349, 367, ROAD - 3)                  # pillars to a bridge of bars
+    pillar(s, 351, 367, ROAD - 3)                  # pillars to a bridge of bars
     s.put(310, ROAD, ARM_PAIR)                     # (so that the wheel's rim swings
     s.put(336, ROAD, ARM_PAIR)                     # through open air below them)
-    s.put(322, 24, HUB_LARGE)
-    s.put(324, ROAD - 12, TOKEN)                   # token 4 under its hub
+    s.put(324, 24, HUB_LARGE)
+    s.put(326, ROAD - 12, TOKEN)                   # token 4 under its hub
     s.put(298, ROAD - 4, SHUTTLE_H)
     s.coins(274, 290, ROAD - 7, step=4)
-    s.coins(352, 364, ROAD - 7, step=4)
+    s.coins(354, 364, ROAD - 7, step=4)
 
-    # --- The way down (368..452): an arm standing in the water, its post
+    # --- The way down (368..446): an arm standing in the water, its post
     # to be jumped clear, then stepping stones down to the low road.
     s.put(381, 56, ARM_UP_DOWN_LEFT)
     pillar(s, 392, 400, 64)
-    pillar(s, 410, 418, 72)
-    pillar(s, 428, 436, 80)
-    pillar(s, 444, 452, 88)
+    s.put(402, 83, LIFT_UP)                        # a lift that comes up to the stone
+    pillar(s, 409, 414, 83)                        # and sinks to the next one,
+    s.put(416, 102, LIFT_UP)                       # a second lift down to the lake
+    pillar(s, 423, 432, 102)
+    pillar(s, 436, 446, LOW)
     s.coin_arc(368, 390, 54, height=5)
 
-    # --- The low road (453..522): a hill with a tunnel too low to jump a
-    # horizontal shuttle in; a pocket in its roof to let it pass below.
-    s.ground(453, 522, LOW)
-    s.ground(470, 522, 52)
-    s.fill(470, 84, 522, LOW - 1, EMPTY)
-    s.fill(470, LOW - 4, 472, LOW - 1, GROUND)     # sills at both mouths
-    s.fill(520, LOW - 6, 522, LOW - 1, GROUND)     # turn the shuttle back
-    s.fill(486, 74, 499, 83, EMPTY)                # the pocket: a hole up ...
-    s.fill(492, 84, 499, 84, GROUND)               # ... and a floor beside it
-    s.put(496, 81, TOKEN)                          # token 5 in the pocket
-    s.put(505, LOW - 4, SHUTTLE_H)
-    s.coins(476, 484, LOW - 3, step=4)
+    # --- A fourth small wheel round a bar at the foot of the hill (447..476).
+    s.put(462, LOW, ARM_PAIR)
+    s.put(461, LOW - 3, HUB_SMALL)
 
-    # --- The last run (523..599): a homing machine over a rocking pair and
-    # two meeting arms to the goal.
+    # --- The low road (475..522): a hill with a tunnel too low to jump a
+    # horizontal shuttle in; a pocket in its roof to let it pass below.
+    s.ground(475, 522, LOW)
+    s.ground(477, 522, 52)
+    s.fill(477, 84, 522, LOW - 1, EMPTY)
+    s.fill(477, LOW - 4, 479, LOW - 1, GROUND)     # sills at both mouths
+    s.fill(484, LOW - 4, 485, LOW - 1, GROUND)     # and one inside, so the shuttle turns short of the mouth
+    s.fill(520, LOW - 6, 522, LOW - 1, GROUND)     # turn the shuttle back
+    s.fill(488, 74, 505, 83, EMPTY)                # the pocket: a hole up ...
+    s.fill(498, 84, 505, 84, GROUND)               # ... and a floor beside it
+    s.put(502, 81, TOKEN)                          # token 5 in the pocket
+    s.put(510, LOW - 4, SHUTTLE_H)
+    s.coins(481, 487, LOW - 3, step=3)
+
+    # --- The last run (523..599): over a rocking pair and up a stepped
+    # cliff to the goal, where a homing machine wakes and sweeps the last
+    # steps with its ring of fire; it cannot be shot, only outrun.
     s.put(538, LOW - 4, ROCKING_PAIR)
-    s.ground(554, 562, LOW)
-    s.put(566, LOW, ARM_RIGHT_DOWN)
-    s.put(590, LOW, ARM_LEFT_DOWN)
-    s.ground(592, 599, LOW)
-    s.put(588, LOW - 1, GOAL)
-    s.put(575, 62, HOMING)
-    s.ground(598, 599, 20)
+    for i, c0 in enumerate(range(553, 581, 7)):
+        s.ground(c0, c0 + 6, 84 - 11 * i)
+    s.ground(581, 599, ROAD)
+    s.coins(583, 589, ROAD - 3, step=3)
+    s.put(592, ROAD - 1, GOAL)
+    s.put(599, 20, HOMING)
     return s
 
 
 if __name__ == "__main__":
     s = build()
-    start = os.environ.get("STAGE12_START")
-    if start:  # development only: begin at another spot
-        c, r = map(int, start.split(","))
-        for rr, row in enumerate(s.cells):
-            for cc, v in enumerate(row):
-                if v == PLAYER_START:
-                    s.cells[rr][cc] = 0
-        s.put(c, r, PLAYER_START)
     check(s, 5, need=NEED)
     print(write(s, 12))
