@@ -76,61 +76,81 @@ b.one_way(204, 209, HIGH + 20)
 b.ground(161, 214, LOW)
 b.enemy(186, LOW, PACER_RING)
 b.enemy(198, LOW, JUMPER)
+b.enemy(206, LOW, TURRET)                  # a turret rolling under the ride: the ride shields
 b.put(172, LOW - 1, EMITTER)               # its pulse rings out below the ride
 b.ground(210, 230, F - 8)
 
 # --- 215..280: the corridor under a cliff's overhang: a turret rolling
 # towards the player (shoot it from afar); a chimney up into the rock to
 # token 3.
-b.ground(231, 280, F - 8)
-b.ground(231, 280, 0, F - 24)             # the overhang
-b.enemy(274, F - 8, TURRET)
+b.ground(231, 268, F - 8)
+b.ground(231, 268, 0, F - 24)             # the overhang
+
 b.clear(238, F - 48, 247, F - 24)         # a chimney up into the rock
 b.one_way(238, 242, F - 20)               # steps on alternate sides, so the
 b.one_way(243, 247, F - 30)               # way back down is open beside them
 b.one_way(238, 242, F - 40)
 b.put(240, F - 45, TOKEN)                 # token 3 up the chimney
-b.ground(276, 280, F - 8)
 
-# --- 281..345: steps down and up over the plain; flyers, a charger and a
-# spinner in the air; an extra life.
-b.ground(281, 345, F)
-b.fill(292, F - 4, 310, F - 1, GROUND)
-b.fill(298, F - 8, 304, F - 5, GROUND)
-b.put(296, F - 30, SPINNER)
-b.put(312, F - 28, FLYER)
-b.put(322, F - 6, SHUTTLE_H)              # a shuttle foe running the plain
-b.put(330, F - 40, CHARGER)
-b.put(304, F - 12, EXTRA_LIFE)
-b.coins(316, 340, F - 3, step=3)
+# --- 269..345: a long pit crossed on three shuttle platforms in a row,
+# each arriving as the last one ends its run, while a spinner hovers
+# and fires; an extra life over the middle ride.
+b.put(289, F - 9, MACHINE_51)             # left first
+b.put(295, F - 9, MACHINE_49)             # right first, meets the first
+b.put(339, F - 9, MACHINE_51)             # left first, meets the second
 
-# --- 346..410: pillars over a deep pit, a vertical shuttle foe rising and
-# falling in each gap.
-for c0 in (346, 362, 378, 394):
-    b.ground(c0, c0 + 8, F)
-for c in (356, 372, 388):
-    b.put(c, F - 6, SHUTTLE_V)
-b.ground(403, 420, F)
+b.put(306, F - 20, EXTRA_LIFE)
+b.coin_arc(272, 288, F - 12, height=3)
 
-# --- 411..480: the bobbers' perch: a ring volley bobber and a ringer
-# round one-way stairs up to token 4.
-b.ground(421, 480, F)
-for i, r in enumerate(range(F - 10, F - 50, -10)):
-    c = 430 if i % 2 == 0 else 438
-    b.one_way(c, c + 6, r)
-b.one_way(444, 456, F - 50)
-b.put(452, F - 54, TOKEN)                 # token 4 on the perch
-b.put(462, F - 40, BOBBER_RING)
-b.put(470, F - 24, RINGER)
+# --- 346..420: pillars over a deep pit, a vertical shuttle foe rising and
+# falling in each narrow gap between them, a horizontal one crossing above.
+b.ground(346, 366, F - 8)
+b.ground(371, 381, F - 8)
+b.ground(386, 398, F - 8)
+b.ground(367, 370, LOW + 2)               # the gaps' floors, deep down
+b.ground(382, 385, LOW + 2)
+b.put(367, F - 14, SHUTTLE_V)
+b.put(382, F - 14, SHUTTLE_V)
+b.put(398, F - 20, SHUTTLE_H)             # a shuttle foe over the last pillar
 
-# --- 481..599: the last run under a homing machine; a trench with
-# token 5 at its bottom, then the goal.
-b.ground(481, 599, F)
-b.clear(500, F, 520, ROWS - 1)
-b.ground(500, 520, LOW)
-b.one_way(510, 516, LOW - 10)
-b.put(505, LOW - 3, TOKEN)                # token 5 at the trench's bottom
-b.put(540, F - 45, HOMING_MACHINE)
-b.put(575, F - 1, GOAL)
-b.ground(596, 599, 40)                    # the world's right end
+
+b.ground(399, 420, F)
+
+# --- 421..474: the bobbers' tower: a ladder of one-way platforms up to
+# the sky for token 4, beside a ring-volley bobber and a ringer; a lift and
+# ledges back down.
+b.ground(421, 474, F)
+for r in range(F - 10, 19, -10):          # a ladder of one-way platforms
+    b.one_way(430, 442, r)
+b.put(436, 16, TOKEN)                     # token 4 at the top of the tower
+b.put(452, 30, MACHINE_50)                # the lift down: it sinks first
+b.one_way(459, 466, 50)                   # ledges down from the lift's foot
+b.one_way(468, 474, 70)
+b.one_way(459, 466, 85)
+b.put(414, 56, BOBBER_RING)
+b.put(466, F - 30, RINGER)
+
+# --- 475..599: a deep trench with token 5 at its bottom, then the last
+# climb to the goal on a cliff under a homing machine, a flyer, a spinner
+# and a charger.
+b.ground(475, 599, F)
+b.clear(480, F, 500, ROWS - 1)
+b.ground(480, 500, LOW + 4)
+b.put(486, LOW + 1, TOKEN)                # token 5 at the trench's bottom
+b.one_way(492, 498, LOW - 6)
+b.one_way(484, 490, F + 2)
+# The goal stands on a high cliff, reached by a ladder of one-way
+# platforms while the last foes close in.
+for r in range(F - 10, 49, -10):
+    b.one_way(540, 552, r)
+b.ground(553, 599, 40)
+b.put(588, 39, GOAL)
+# The last foes wake on the cliff top, where the screen has come to rest.
+b.put(596, 4, HOMING_MACHINE)
+b.put(590, 6, SPINNER)
+b.put(598, 10, CHARGER)
+b.put(530, F - 30, FLYER)
+
+
+b.coins(556, 580, 37, step=4)
 print(b.write(13, tokens=5))
