@@ -2,27 +2,30 @@
 
 The last regular stage and the gauntlet of everything. The screen moves
 right one pixel a pass and pushes the player along; a player caught more
-than 50 px behind its left edge loses life every pass. The screen is slow,
-the player is fast, so the route spends its time going up and down and
-dealing with things rather than waiting at the right edge: nearly every
-stretch is a climb, a ride or a wait for a machine, and no wall stands
-where the left edge could pin a player against it for long.
+than 50 px behind its left edge loses life every pass. The screen is slow
+and the player is fast, so the route spends its time going up and down,
+riding and dealing with things instead of waiting at the right edge: in
+the proof the player keeps about 300 px from the left edge on average and
+is never pressed against the right one before the screen stops.
 
 Ideas (over stage 12):
-- Riding at the screen's pace: the horizontal shuttle platforms move one
-  pixel a pass like the screen, so a ride across a pit keeps the player in
-  the middle of the view; the vertical one is a lift down into a trench.
-- Up and down: one-way stairs up to a high plateau and a drop into a
-  trench below the plain, where a fire-ringed pacer walks; the height is
-  where the time goes, so the screen never catches the player climbing.
-- Everything at once: crumbling walls to walk through, gunners, jumpers
-  and turrets to shoot, a corridor of shuttle machines and a ring emitter,
-  flyers and a charger over the steps, bobbers round a high perch, and a
-  homing machine over the last run to the goal.
+- Riding at the screen's pace: horizontal shuttle platforms move one pixel
+  a pass like the screen. Two carry the player over the first pits, one
+  over a trench full of foes, and three in a row over a long pit, each
+  starting its run as the one before ends it.
+- Up and down for the time: one-way stairs up to a high plateau and a lift
+  down from it, a chimney climbed into an overhang for a token and left by
+  the same way, a ladder of one-way platforms up to the sky for another
+  and a lift and ledges back down, a deep trench for the last.
+- Everything at once: crumbling walls, a gunner, a pacer with a ring of
+  fire, a jumper, a turret and a ring emitter in the trench under the
+  ride, vertical shuttle foes in the narrow gaps between pillars and a
+  horizontal one over them, bobbers by the ladder, a flyer over the last
+  climb, and on the cliff top where the screen comes to rest a homing
+  machine, a spinner and a charger between the player and the goal.
 
-Tokens: 1 over the first shuttle, 2 on the high plateau, 3 up the
-corridor's chimney, 4 on the bobbers' perch, 5 at the bottom of the last
-trench.
+Tokens: 1 over the bank between the first rides, 2 on the high plateau, 3
+up the chimney, 4 at the top of the ladder, 5 at the bottom of the trench.
 """
 import os
 import sys
