@@ -29,11 +29,11 @@ b.fill(62, F + 3, 63, F + 5, GROUND)        # steps down and back up
 b.fill(116, F + 3, 117, F + 5, GROUND)
 for c in range(66, 114, 3):
     b.put(c, F + 4, COIN)
-b.put(76, F - 10, TURNING_PLATFORM)          # pivot of a platform turning through the air
-b.put(100, F - 10, ROCKING_PAIR)             # two platforms rocking about one pivot
-b.coin_arc(66, 86, F - 16, height=6)
-b.coin_arc(92, 112, F - 16, height=6)
-b.put(100, F - 20, TOKEN)
+b.put(76, F - 26, TURNING_PLATFORM)          # pivot of a platform turning through the air, clear of the floor
+b.put(100, F - 16, ROCKING_PAIR)             # two platforms rocking about one pivot, over the dip
+b.coin_arc(66, 86, F - 34, height=6)
+b.coin_arc(92, 112, F - 22, height=6)
+b.put(100, F - 28, TOKEN)
 
 # 120-200: the switch. Bump it from below: the gate of toggle blocks opens
 # into the treasure room, the ghost blocks beside it turn solid as a stair,
@@ -67,7 +67,7 @@ b.one_way(189, 194, F - 12)                  # a perch just left of the frame
 b.one_way(284, 289, F - 12)
 b.put(286, F - 16, TOKEN)
 b.coins(189, 194, F - 14)
-b.put(262, F - 4, MACHINE_22)               # a ghost block: solid after a switch
+b.put(249, F - 4, MACHINE_22)               # a ghost block: solid after a switch, to hop
 
 # 280-330: a fireball wheel turning over coins, and the invisible walker's pen.
 b.put(300, F - 36, HUB_LARGE)                # its fireballs pass just over the player's head
@@ -81,10 +81,45 @@ b.put(327, F + 1, INVISIBLE)
 b.fill(321, F + 1, 321, F + 4, GROUND)
 b.fill(334, F + 1, 334, F + 4, GROUND)
 
-# 335-360: the turn block on show on its plinth, and the goal.
+# 335-360: the turn block on show on its plinth.
 b.fill(340, F - 2, 345, F - 1, GROUND)
 b.put(341, F - 6, MACHINE_27)                # sits on the plinth: nothing can bump it
 b.coin_arc(346, 356, F - 2, height=6)
-b.put(362, F - 1, GOAL)
-b.ground(372, 599, 40)
+
+# 362-420: the carousel: two turning platforms over a meadow dip (it has
+# a floor), coins in the air where the platforms carry the player.
+b.clear(364, F, 418, F + 4)
+b.fill(364, F + 4, 418, F + 4, GROUND)
+for c in (374, 402):
+    b.put(c, F - 22, TURNING_PLATFORM)       # high enough to sweep clear of the floor
+    b.coin_arc(c - 10, c + 10, F - 40, height=4, step=2)
+for c in range(366, 417, 3):
+    b.put(c, F + 2, COIN)
+b.put(388, F - 50, TOKEN)
+
+# 420-480: the rocking garden: two rocking pairs over a dip with a floor;
+# standing on either holds both still, stepping off lets them turn.
+b.clear(424, F, 478, F + 4)
+b.fill(424, F + 4, 478, F + 4, GROUND)
+b.put(436, F - 12, ROCKING_PAIR)
+b.put(466, F - 12, ROCKING_PAIR)
+b.coin_arc(428, 474, F - 28, height=6, step=3)
+b.put(451, F - 30, EXTRA_LIFE)
+
+# 480-545: the second switch: bump it and every turnstile of the stage
+# turns a quarter, and the ghost blocks of the stair to the high perch
+# turn solid (or back again).
+b.put(488, F - 12, MACHINE_21)
+for i, c in enumerate(range(496, 520, 4)):
+    b.put(c, F - 6 - 5 * i, MACHINE_22)
+b.one_way(522, 532, F - 36)
+b.coins(523, 531, F - 39, step=2)
+b.put(527, F - 44, TOKEN)
+b.coins(540, 548, F - 3, step=2)
+
+# 550-599: the goal under the big wheel's slow fireballs, and coins to the end.
+b.put(566, F - 40, HUB_LARGE)                # its fireballs pass over the player's head
+b.coins(552, 580, F - 3, step=4)
+b.put(584, F - 1, GOAL)
+b.ground(596, 599, 40)
 print(b.write(15))
