@@ -381,6 +381,12 @@ TEST(ReplaySim, RecordsAndReplaysWithOneJsonLine) {
   EXPECT_EQ(r.seed, 11u);
   EXPECT_EQ(r.stage, 1);
 
+  // Watching a replay prints the fields pass by pass, as the recording run did.
+  const SimRun watched = sim("--dir " + dir.path() + " --replay " + dir.file("run.txt") + " --watch player_x");
+  ASSERT_EQ(watched.status, 0) << watched.out;
+  EXPECT_EQ(std::count(watched.out.begin(), watched.out.end(), '\n'), 301);
+  EXPECT_EQ(watched.out.substr(0, watched.out.find("{\"stage\"")), rec.out);
+
   struct Bad {
     std::string args, message;
     int status;
