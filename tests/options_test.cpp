@@ -48,30 +48,78 @@ TEST(GameOptions, EachOptionSetsItsField) {
 }
 
 TEST(GameOptions, HelpAndVersionPrintToStdoutAndExitZero) {
-  const Parsed help = parse({"--window", "--help"});
-  EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out, usage_text());
-  EXPECT_NE(help.out.find("--data-dir DIR"), std::string::npos);
-  EXPECT_TRUE(help.err.empty());
-  const Parsed version = parse({"--version"});
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "tamaruke 1.1\n");
+  for (const char* h : {"--help", "-h"}) {
+    const Parsed help = parse({"--window", h});
+    EXPECT_EQ(help.status, 0) << h;
+    EXPECT_EQ(help.out, usage_text()) << h;
+    EXPECT_TRUE(help.err.empty()) << h;
+  }
+  EXPECT_NE(usage_text().find("--data-dir=DIR"), std::string::npos);
+  for (const char* v : {"--version", "-V"}) {
+    const Parsed version = parse({v});
+    EXPECT_EQ(version.status, 0) << v;
+    EXPECT_EQ(version.out, std::string("tamaruke ") + TAMARUKE_VERSION + "\n") << v;
+  }
+  // The version is the project's, in three parts.
+  EXPECT_EQ(std::string(TAMARUKE_VERSION), "1.1.0");
 }
 
-TEST(GameOptions, BadCommandLinesExitTwoWithUsageOnStderr) {
-  const std::vector<std::vector<const char*>> cases = {
-      {"--bogus"},          {"play"},           {"--data-dir"},       {"--user-dir"},
-      {"--record"},         {"--replay"},       {"--scale"},          {"--scale", "x"},
-      {"--scale", "-1"},    {"--scale", "17"},  {"--scale", "2.5"},   {"--scale", ""},
-      {"--scale", "+2"},    {"--scale", "99999999999999999999"},      {"--record", "a", "--replay", "b"},
+TEST(GameOptions, ValuesGoAfterAnEqualsSignOrAsTheNextWordAndDashDashEndsTheOptions) {
+  struct Case {
+    std::vector<const char*> args;
+    int scale;
+    std::string user_dir;
+  } cases[] = {
+      {{"--scale=2"}, 2, ""},
+      {{"--scale", "2"}, 2, ""},
+      {{"--user-dir=/u", "--scale=0"}, 0, "/u"},
+      {{"--user-dir", "/u"}, -1, "/u"},
+      {{"--scale=3", "--"}, 3, ""},
+      {{"--"}, -1, ""},
   };
-  for (const auto& args : cases) {
-    const Parsed p = parse(args);
+  for (const Case& c : cases) {
+    const Parsed p = parse(c.args);
+    EXPECT_EQ(p.status, -1) << c.args[0] << ": " << p.err;
+    EXPECT_EQ(p.o.scale, c.scale) << c.args[0];
+    EXPECT_EQ(p.o.user_dir, c.user_dir) << c.args[0];
+  }
+}
+
+TEST(GameOptions, BadCommandLinesExitTwoPointingToHelp) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* names;  // what the message quotes
+  } cases[] = {
+      {{"--bogus"}, "'--bogus'"},
+      {{"-x"}, "'-x'"},
+      {{"--bogus=3"}, "'--bogus=3'"},
+      {{"play"}, "'play'"},
+      {{"--", "--window"}, "'--window'"},
+      {{"--data-dir"}, "'--data-dir'"},
+      {{"--user-dir"}, "'--user-dir'"},
+      {{"--record"}, "'--record'"},
+      {{"--replay"}, "'--replay'"},
+      {{"--scale"}, "'--scale'"},
+      {{"--scale=x"}, "'x'"},
+      {{"--scale", "-1"}, "'-1'"},
+      {{"--scale", "17"}, "'17'"},
+      {{"--scale", "2.5"}, "'2.5'"},
+      {{"--scale="}, "''"},
+      {{"--scale", "+2"}, "'+2'"},
+      {{"--scale", "99999999999999999999"}, "'99999999999999999999'"},
+      {{"--data-dir="}, "'--data-dir'"},
+      {{"--record", "a", "--replay", "b"}, "--record and --replay"},
+      {{"--help=yes"}, "'--help=yes'"},
+  };
+  for (const Case& c : cases) {
+    const Parsed p = parse(c.args);
     std::string shown;
-    for (const char* a : args) shown += std::string(a) + " ";
+    for (const char* a : c.args) shown += std::string(a) + " ";
     EXPECT_EQ(p.status, 2) << shown;
     EXPECT_TRUE(p.out.empty()) << shown;
-    EXPECT_NE(p.err.find("usage: tamaruke"), std::string::npos) << shown;
+    EXPECT_NE(p.err.find(c.names), std::string::npos) << shown << ": " << p.err;
+    EXPECT_NE(p.err.find("Try 'tamaruke --help'"), std::string::npos) << shown << ": " << p.err;
+    EXPECT_EQ(p.err.find("usage:"), std::string::npos) << shown;
   }
 }
 

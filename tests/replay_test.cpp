@@ -416,8 +416,8 @@ TEST(ReplayGame, TheWindowGameRejectsABadReplayBeforeOpeningAWindow) {
   } cases[] = {
       {"--replay cut.txt", "tamaruke: cut.txt: line ", 2},
       {"--replay none.txt", "tamaruke: none.txt: cannot read", 2},
-      {"--replay", "usage: tamaruke", 2},
-      {"--play x", "usage: tamaruke", 2},
+      {"--replay", "Try 'tamaruke --help'", 2},
+      {"--play x", "unrecognised option '--play'", 2},
   };
   for (const Case& c : cases) {
     const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + game + " " + c.args + " 2>&1";

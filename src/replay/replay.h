@@ -2,7 +2,7 @@
 // played again pass for pass. Plain text, one item a line:
 //
 //   tamaruke-replay 1
-//   game 1.1
+//   game 1.1.0               (older files say 1.1; both play the same)
 //   start stage 1            (or: start session)
 //   seed 1234
 //   check-every 60
@@ -19,13 +19,14 @@
 #include <vector>
 
 #include "records/records_state.h"
+#include "version.h"
 
 namespace tamaruke {
 
 struct GameState;
 
 inline constexpr int replay_format_version = 1;
-inline constexpr const char* game_version = "1.1";
+inline constexpr const char* game_version = TAMARUKE_VERSION;
 
 // The input value of a pass: the mask read_input returned, plus Z held.
 inline constexpr int replay_z_held = 0x100;
