@@ -151,15 +151,35 @@ TEST(DataDirectory, UserDirectoryIsCreatedWithItsParents) {
 
 TEST(Settings, RoundTripThroughTheFile) {
   TempDir dir;
-  const WindowSettings s{true, 3, 1920, 1440};
+  Settings s;
+  s.window = WindowSettings{true, 3, 1920, 1440};
+  s.music_volume = 4;
+  s.effects_volume = 0;
+  s.pause_on_focus_loss = false;
+  s.keys.of(Action::jump) = {"Space", "Z"};
+  s.keys.of(Action::fire) = {"Left Ctrl", "Comma"};
   ASSERT_TRUE(save_settings(dir.file("settings.txt"), s));
   std::string warning;
   EXPECT_EQ(load_settings(dir.file("settings.txt"), warning), s);
   EXPECT_TRUE(warning.empty()) << warning;
   EXPECT_EQ(read_file(dir.file("settings.txt")),
-            "# tamaruke settings\nfullscreen = 1\nscale = 3\nwindow_width = 1920\nwindow_height = 1440\n");
-  EXPECT_EQ(load_settings(dir.file("none.txt"), warning), WindowSettings{});
+            "# tamaruke settings\nfullscreen = 1\nscale = 3\nwindow_width = 1920\nwindow_height = 1440\n"
+            "music_volume = 4\neffects_volume = 0\npause_on_focus_loss = 0\n"
+            "key_left = Left, Keypad 4\nkey_right = Right, Keypad 6\nkey_up = Up, Keypad 8\n"
+            "key_down = Down, Keypad 2\nkey_jump = Space, Z\nkey_fire = Left Ctrl, Comma\n");
+  EXPECT_EQ(load_settings(dir.file("none.txt"), warning), Settings{});
   EXPECT_TRUE(warning.empty());
+}
+
+TEST(Settings, DefaultsAreFullVolumeFocusPauseAndTheGamesOwnKeys) {
+  const Settings d;
+  EXPECT_EQ(d.music_volume, 10);
+  EXPECT_EQ(d.effects_volume, 10);
+  EXPECT_TRUE(d.pause_on_focus_loss);
+  EXPECT_EQ(d.keys.of(Action::jump), (std::vector<std::string>{"Z", "C"}));
+  EXPECT_EQ(d.keys.of(Action::fire), (std::vector<std::string>{"X", "A"}));
+  EXPECT_EQ(d.keys.of(Action::left), (std::vector<std::string>{"Left", "Keypad 4"}));
+  EXPECT_EQ(d.keys.of(Action::down), (std::vector<std::string>{"Down", "Keypad 2"}));
 }
 
 TEST(Settings, DamagedValuesFallBackToDefaultsWithOneWarning) {
@@ -188,10 +208,74 @@ TEST(Settings, DamagedValuesFallBackToDefaultsWithOneWarning) {
   };
   for (const Case& c : cases) {
     std::string warning;
-    EXPECT_EQ(parse_settings(c.text, warning), c.want) << c.name;
+    EXPECT_EQ(parse_settings(c.text, warning).window, c.want) << c.name;
     EXPECT_EQ(!warning.empty(), c.warns) << c.name << ": " << warning;
     EXPECT_EQ(warning.find('\n'), std::string::npos) << c.name;
   }
+}
+
+TEST(Settings, VolumesAndFocusPauseReadTheirRangeOnly) {
+  struct Case {
+    const char* text;
+    int music, effects;
+    bool focus_pause, warns;
+  } cases[] = {
+      {"music_volume = 0\neffects_volume = 10\n", 0, 10, true, false},
+      {"music_volume = 7\npause_on_focus_loss = 0\n", 7, 10, false, false},
+      {"music_volume = 11\n", 10, 10, true, true},
+      {"effects_volume = -1\n", 10, 10, true, true},
+      {"effects_volume = loud\nmusic_volume = 3\n", 3, 10, true, true},
+      {"pause_on_focus_loss = yes\n", 10, 10, true, true},
+  };
+  for (const Case& c : cases) {
+    std::string warning;
+    const Settings s = parse_settings(c.text, warning);
+    EXPECT_EQ(s.music_volume, c.music) << c.text;
+    EXPECT_EQ(s.effects_volume, c.effects) << c.text;
+    EXPECT_EQ(s.pause_on_focus_loss, c.focus_pause) << c.text;
+    EXPECT_EQ(!warning.empty(), c.warns) << c.text << ": " << warning;
+  }
+}
+
+TEST(Settings, KeyBindingsReadSdlNamesAndABadNameKeepsTheDefaultWithOneWarning) {
+  struct Case {
+    const char* text;
+    Action action;
+    std::vector<std::string> keys;
+    const char* warning;  // a fragment of it, or "" for none
+  } cases[] = {
+      {"key_jump = Space\n", Action::jump, {"Space"}, ""},
+      {"key_jump = z,  left shift ,x\n", Action::jump, {"Z", "Left Shift", "X"}, ""},
+      {"key_fire = keypad 5, Comma, ;\n", Action::fire, {"Keypad 5", "Comma", ";"}, ""},
+      {"key_left = A, A, a\n", Action::left, {"A"}, ""},
+      {"key_jump = Z, Hyperdrive\n", Action::jump, {"Z", "C"}, "key_jump (no key 'Hyperdrive')"},
+      {"key_jump =\n", Action::jump, {"Z", "C"}, "key_jump"},
+      {"key_jump = Z,, C\n", Action::jump, {"Z", "C"}, "key_jump"},
+      {"key_fire = Escape\n", Action::fire, {"X", "A"}, "no key 'Escape'"},
+      {"key_fire = P\n", Action::fire, {"X", "A"}, "no key 'P'"},
+      {"key_up = F10\n", Action::up, {"Up", "Keypad 8"}, "no key 'F10'"},
+      {"key_run = Space\n", Action::jump, {"Z", "C"}, ""},
+  };
+  for (const Case& c : cases) {
+    std::string warning;
+    const Settings s = parse_settings(c.text, warning);
+    EXPECT_EQ(s.keys.of(c.action), c.keys) << c.text;
+    if (*c.warning == 0) {
+      EXPECT_TRUE(warning.empty()) << c.text << ": " << warning;
+    } else {
+      EXPECT_NE(warning.find(c.warning), std::string::npos) << c.text << ": " << warning;
+      EXPECT_EQ(warning.find('\n'), std::string::npos) << c.text;
+    }
+    // Only the damaged line falls back: the other actions keep their keys.
+    for (Action a : all_actions)
+      if (a != c.action) EXPECT_EQ(s.keys.of(a), KeyBindings::defaults().of(a)) << c.text;
+  }
+  // Two bad lines still make one warning line naming both.
+  std::string warning;
+  parse_settings("key_jump = Nope\nkey_fire = Nah\n", warning);
+  EXPECT_NE(warning.find("key_jump"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("key_fire"), std::string::npos) << warning;
+  EXPECT_EQ(warning.find('\n'), std::string::npos);
 }
 
 TEST(Settings, AHugeFileIsReadOnlyUpToItsLimit) {
@@ -201,7 +285,7 @@ TEST(Settings, AHugeFileIsReadOnlyUpToItsLimit) {
   text += "fullscreen = 1\n";  // past the limit: never reached
   write_file(dir.file("settings.txt"), text);
   std::string warning;
-  const WindowSettings s = load_settings(dir.file("settings.txt"), warning);
+  const WindowSettings s = load_settings(dir.file("settings.txt"), warning).window;
   EXPECT_EQ(s.scale, 2);
   EXPECT_FALSE(s.fullscreen);
   EXPECT_NE(warning.find("too large"), std::string::npos) << warning;
@@ -211,7 +295,7 @@ TEST(Settings, ADirectoryInPlaceOfTheFileGivesDefaults) {
   TempDir dir;
   ASSERT_TRUE(make_directories(dir.file("settings.txt")));
   std::string warning;
-  EXPECT_EQ(load_settings(dir.file("settings.txt"), warning), WindowSettings{});
+  EXPECT_EQ(load_settings(dir.file("settings.txt"), warning), Settings{});
 }
 
 }  // namespace

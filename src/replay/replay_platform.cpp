@@ -113,9 +113,14 @@ ReplayOutcome play_replay(const Replay& r, Platform& platform, GameState& g, boo
     return o;
   }
   if (r.stage > 0) enter_stage_directly(g, r.stage);
-  size_t next_check = 0;
+  size_t next_check = 0, next_leave = 0;
   for (int k = 1; k <= r.passes(); ++k) {
     if (before_pass) before_pass(k);
+    // The pause menu's leaving happened between passes, where it happens again.
+    while (next_leave < r.leaves.size() && r.leaves[next_leave] == k) {
+      leave_stage(g);
+      ++next_leave;
+    }
     if (watching && pf.pump_messages() != 0) {
       o.stopped = true;
       break;

@@ -67,6 +67,8 @@ class ReplayRecorder final : public ForwardingPlatform {
 
   void started(const GameState& g);
   void end_pass(const GameState& g);
+  // The player left the stage (leave_stage) before the coming pass.
+  void note_leave() { r_.leaves.push_back(r_.passes() + 1); }
   const Replay& finish(const GameState& g);
   const Replay& replay() const { return r_; }
 
