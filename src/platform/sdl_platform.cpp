@@ -171,12 +171,12 @@ class SdlPlatform final : public DesktopPlatform {
     // The window's own viewport, not the picture's: the renderer keeps one
     // per render target.
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderGetViewport(renderer_, &r);
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    SDL_RenderLogicalToWindow(renderer_, 0, 0, &x0, &y0);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(width_), static_cast<float>(height_), &x1, &y1);
     SDL_SetRenderTarget(renderer_, picture_);
-    return {static_cast<int>(std::lround(r.x * sx)), static_cast<int>(std::lround(r.y * sy)),
-            static_cast<int>(std::lround(r.w * sx)), static_cast<int>(std::lround(r.h * sy))};
+    r = {x0, y0, x1 - x0, y1 - y0};
+    return r;
   }
 
  private:
