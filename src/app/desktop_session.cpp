@@ -447,7 +447,7 @@ void DesktopSession::draw_menu() {
   const bool options = page_ == Page::options;
   const int line = options ? 22 : 34;
   const int x0 = options ? 24 : 120, w = options ? 592 : 400;
-  const int title_h = 44, footer_h = options ? 50 : 30;
+  const int title_h = 44, footer_h = options ? 50 : 38;
   const int h = title_h + line * static_cast<int>(rows.size()) + footer_h;
   const int y0 = (480 - h) / 2;
   draw_frame(pf, x0, y0, w, h);
