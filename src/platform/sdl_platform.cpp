@@ -186,7 +186,12 @@ class SdlPlatform final : public DesktopPlatform {
   void update_cursor();
   void handle_event(const SDL_Event& e);
   void handle_key(const SDL_KeyboardEvent& key);
-  void command(DesktopCommand c, std::string name = {}) { events_.push_back({c, std::move(name)}); }
+  void command(DesktopCommand c, std::string name = {}) {
+    // Nobody may be taking them (the replay viewer): keep only the latest.
+    if (events_.size() >= max_events) events_.erase(events_.begin());
+    events_.push_back({c, std::move(name)});
+  }
+  static constexpr std::size_t max_events = 256;
   bool fullscreen_now() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
   }
