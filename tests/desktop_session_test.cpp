@@ -51,6 +51,7 @@ class ScriptedWindow final : public DesktopPlatform {
   long long ms = 0;
   bool focus = true, minimise = false;
   bool capture = false;
+  bool menu_open = false;
   SoundLevels levels;
   bool effects_paused = false, music_paused = false;
   int groups_music = 0, groups_effects = 0;
@@ -113,6 +114,7 @@ class ScriptedWindow final : public DesktopPlatform {
     return out;
   }
   void capture_keys(bool on) override { capture = on; }
+  void set_menu_open(bool open) override { menu_open = open; }
   void set_key_bindings(const KeyBindings& b) override { bindings = b; }
   void set_sound_group(SoundHandle, SoundGroup g) override { ++(g == SoundGroup::music ? groups_music : groups_effects); }
   void set_sound_levels(const SoundLevels& l) override { levels = l; }
@@ -212,6 +214,7 @@ TEST(DesktopSession, APauseRunsNoPassStopsTheClockAndLeavesNoTraceInTheReplay) {
       EXPECT_EQ(w.passes, 150);
       EXPECT_TRUE(w.effects_paused);
       EXPECT_FALSE(w.music_paused);  // the tune plays on while the player is at the window
+      EXPECT_TRUE(w.menu_open);      // and the keys are the menu's
       checked = true;
       w.push(DesktopCommand::pause);
     }
@@ -221,6 +224,7 @@ TEST(DesktopSession, APauseRunsNoPassStopsTheClockAndLeavesNoTraceInTheReplay) {
   ASSERT_TRUE(checked);
   EXPECT_GE(paused.window->ms, plain.window->ms + 30000);
   EXPECT_FALSE(paused.window->effects_paused);
+  EXPECT_FALSE(paused.window->menu_open);
 
   // The same game, the same stage time, the same replay byte for byte.
   EXPECT_EQ(paused.g->effects.stage_seconds, plain.g->effects.stage_seconds);

@@ -162,6 +162,18 @@ TEST(DesktopWindow, KeysControllerAndWindowEventsBecomeMenuCommands) {
   press(SDL_SCANCODE_ESCAPE);
   p->pump_messages();
   EXPECT_EQ(p->read_input(), 0);
+  // Nor do the keys that work the menu while it is open: a jump key that
+  // took a menu choice does not jump once the game goes on.
+  p->take_events();
+  p->set_menu_open(true);
+  press(SDL_SCANCODE_Z);
+  press(SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(commands(*p), (std::vector<DesktopCommand>{DesktopCommand::accept, DesktopCommand::right}));
+  p->set_menu_open(false);
+  EXPECT_EQ(p->read_input(), 0);
+  press(SDL_SCANCODE_Z);
+  p->pump_messages();
+  EXPECT_EQ(p->read_input() & 0xFF, input_button1);
   p->platform_shutdown();
 }
 

@@ -229,6 +229,7 @@ bool DesktopSession::menu_command(DesktopCommand c) {
 void DesktopSession::pause() {
   if (mode_ != Mode::running) return;
   window_.hold_picture();
+  window_.set_menu_open(true);
   side_.hold_clock();
   mode_ = Mode::menu;
   page_ = Page::main;
@@ -241,6 +242,7 @@ void DesktopSession::resume() {
   mode_ = Mode::running;
   capturing_ = false;
   window_.capture_keys(false);
+  window_.set_menu_open(false);
   side_.release_clock();
   // The back buffer holds the menu; the game's next pass clears it anyway,
   // but a pass that draws nothing (the world turning) shows the game, not it.

@@ -58,6 +58,9 @@ class DesktopPlatform : public Platform {
   // settings-file name (reserved keys other than Esc are ignored; Esc still
   // comes as escape), and reaches neither the game nor the menu.
   virtual void capture_keys(bool on) = 0;
+  // While the menu is open the keys pressed are the menu's: none reaches the
+  // game as a press between two passes (keys still held count as usual).
+  virtual void set_menu_open(bool open) = 0;
   virtual void set_key_bindings(const KeyBindings& bindings) = 0;
 
   virtual void set_sound_group(SoundHandle sound, SoundGroup group) = 0;

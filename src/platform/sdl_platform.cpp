@@ -145,6 +145,10 @@ class SdlPlatform final : public DesktopPlatform {
     return out;
   }
   void capture_keys(bool on) override { capture_ = on; }
+  void set_menu_open(bool open) override {
+    menu_open_ = open;
+    tapped_ = 0;
+  }
   void set_key_bindings(const KeyBindings& bindings) override { keys_ = KeyMap(bindings); }
   void set_sound_group(SoundHandle sound, SoundGroup group) override { sounds_.set_group(sound, group); }
   void set_sound_levels(const SoundLevels& levels) override { sounds_.set_levels(levels); }
@@ -239,6 +243,7 @@ class SdlPlatform final : public DesktopPlatform {
   KeyMap keys_;
   std::vector<DesktopEvent> events_;
   bool capture_ = false;
+  bool menu_open_ = false;
   bool focused_ = true, minimised_ = false;
   int pictures_loaded_ = 0;
 
@@ -434,7 +439,7 @@ void SdlPlatform::handle_key(const SDL_KeyboardEvent& key) {
     command(DesktopCommand::accept);
   if (sc == SDL_SCANCODE_BACKSPACE) command(DesktopCommand::back);
   // A key pressed and released between two frames still counts for one frame.
-  tapped_ |= bits;
+  if (!menu_open_) tapped_ |= bits;
 }
 
 void SdlPlatform::handle_event(const SDL_Event& e) {
