@@ -9,6 +9,7 @@
 #include <string>
 
 #include "test_support.h"
+#include "version.h"
 
 namespace {
 
@@ -56,6 +57,47 @@ TEST(WindowGame, WithoutAGpuNoOpenGlIsLoadedAndTheSelectScreenStaysSmall) {
   ASSERT_GT(opengl.rss_kb, 0) << "the game did not start";
   if (opengl.gl_maps == 0) GTEST_SKIP() << "no OpenGL on this machine to ask for";
   EXPECT_GT(opengl.gl_maps, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The window game on SDL's dummy drivers, for a number of passes, from the
+// data set of the build and a scratch user directory.
+SimRun dummy_game(const TempDir& dir, const std::string& args, int passes) {
+  return run_program("cd " TAMARUKE_DATA " && env HOME=" + dir.file("home") + " XDG_DATA_HOME=" +
+                     dir.file("home/share") + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TAMARUKE_EXIT_AFTER_PASSES=" +
+                     std::to_string(passes) + " " TAMARUKE_GAME " --user-dir=" + dir.file("user") + " " + args);
+}
+
+TEST(WindowGame, ARecordedSessionSaysItsVersionAndPlaysBack) {
+  TempDir dir;
+  const SimRun r = dummy_game(dir, "--record=" + dir.file("s.replay"), 90);
+  ASSERT_EQ(r.status, 0) << r.out;
+  const std::string text = tamaruke::test::read_file(dir.file("s.replay"));
+  EXPECT_EQ(text.rfind("tamaruke-replay 1\ngame " TAMARUKE_VERSION "\nstart session\n", 0), 0u) << text.substr(0, 80);
+  const SimRun back = tamaruke::test::run_sim_binary("--dir " TAMARUKE_DATA " --replay " + dir.file("s.replay"));
+  EXPECT_EQ(back.status, 0) << back.out;
+  EXPECT_NE(back.out.find("\"passes\":90"), std::string::npos) << back.out;
+}
+
+TEST(WindowGame, ABadKeyNameInTheSettingsIsSaidOnceAndMendedAtExit) {
+  TempDir dir;
+  ASSERT_EQ(run_program("mkdir -p " + dir.file("user")).status, 0);
+  tamaruke::test::write_file(dir.file("user/settings.txt"), "key_jump = Space, Hyperdrive\nkey_fire = Nope\nmusic_volume = 4\n");
+  const SimRun r = dummy_game(dir, "", 5);
+  ASSERT_EQ(r.status, 0) << r.out;
+  size_t warnings = 0;
+  for (size_t at = r.out.find("damaged settings"); at != std::string::npos; at = r.out.find("damaged settings", at + 1))
+    ++warnings;
+  EXPECT_EQ(warnings, 1u) << r.out;
+  EXPECT_NE(r.out.find("key_jump (no key 'Hyperdrive')"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("key_fire (no key 'Nope')"), std::string::npos) << r.out;
+  const std::string kept = tamaruke::test::read_file(dir.file("user/settings.txt"));
+  EXPECT_NE(kept.find("key_jump = Z, C\n"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("key_fire = X, A\n"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("music_volume = 4\n"), std::string::npos) << kept;
 }
 
 }  // namespace

@@ -169,29 +169,4 @@ std::string outcome_json(const ReplayOutcome& o) {
   return buf;
 }
 
-int run_recorded_game(GameState& g, Platform& platform, std::uint64_t seed, const std::string& file) {
-  ReplayRecorder pf(platform, 0, seed);
-  seed_random(g.rng, seed);
-  if (startup(g, pf) == -1) return -1;
-  pf.started(g);
-  while (pf.pump_messages() == 0) {
-    const bool go_on = main_pass(g, pf);
-    pf.end_pass(g);
-    if (!go_on) break;
-  }
-  const Replay& r = pf.finish(g);
-  pf.release_sounds();
-  pf.platform_shutdown();
-  if (r.passes() == 0) {
-    std::fprintf(stderr, "tamaruke: nothing played, %s not written\n", file.c_str());
-    return 1;
-  }
-  std::string error;
-  if (!save_replay(file, r, error)) {
-    std::fprintf(stderr, "tamaruke: %s\n", error.c_str());
-    return 1;
-  }
-  return 0;
-}
-
 }  // namespace tamaruke

@@ -118,8 +118,4 @@ ReplayOutcome play_replay(const Replay& r, Platform& platform, GameState& g, boo
 // One JSON line: stage, cleared, tokens, life, kills, stage_seconds, passes, hash.
 std::string outcome_json(const ReplayOutcome& o);
 
-// The window game under record: start-up and the main loop like run_game,
-// writing the replay to file at the end. Returns the exit status.
-int run_recorded_game(GameState& g, Platform& platform, std::uint64_t seed, const std::string& file);
-
 }  // namespace tamaruke
