@@ -267,8 +267,11 @@ TEST(Settings, KeyBindingsReadSdlNamesAndABadNameKeepsTheDefaultWithOneWarning) 
       EXPECT_EQ(warning.find('\n'), std::string::npos) << c.text;
     }
     // Only the damaged line falls back: the other actions keep their keys.
-    for (Action a : all_actions)
-      if (a != c.action) EXPECT_EQ(s.keys.of(a), KeyBindings::defaults().of(a)) << c.text;
+    for (Action a : all_actions) {
+      if (a != c.action) {
+        EXPECT_EQ(s.keys.of(a), KeyBindings::defaults().of(a)) << c.text;
+      }
+    }
   }
   // Two bad lines still make one warning line naming both.
   std::string warning;
