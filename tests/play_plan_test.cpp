@@ -80,6 +80,8 @@ TEST(PlayPlan, ParsesStepsAndNamesTheLineOfAMistake) {
       {"right until standing within 0\n", "line 1: bad count after within"},
       {"right 3 more\n", "line 1: unexpected more"},
       {"fire sometimes\n", "line 1: want \"fire on\" or \"fire off\""},
+      {"none until clear 1 2 3\n", "line 1: want clear COL0 ROW0 COL1 ROW1 inside the map"},
+      {"none until clear 1 2 600 3\n", "line 1: want clear COL0 ROW0 COL1 ROW1 inside the map"},
   };
   for (const auto& b : bad) {
     steps.clear();
@@ -152,6 +154,24 @@ TEST(PlayPlan, SaysWhichStepCannotBePlayed) {
     EXPECT_FALSE(r.cleared) << c.plan;
     EXPECT_NE(r.failure.find(c.message), std::string::npos) << c.plan << " gave: " << r.failure;
   }
+}
+
+TEST(PlayPlan, WaitsUntilTheWayAheadIsClear) {
+  // A fire bar turns out of the ground across the path: rushing in gets
+  // hit, waiting until its cells are clear of fire gets through.
+  TempDir dir;
+  MapBuilder m = field();
+  m.put(103, 40, '7');
+  m.write(2);
+  write_file("rush.plan", "none 150\nright until x >= 120\nright until cleared\n");
+  write_file("wait.plan", "none 150\nright until x >= 120\nnone until clear 24 86 56 99\nright until cleared\n");
+  const PlanResult rush = play_stage_plan(play_options("rush.plan"), nullptr);
+  const PlanResult wait = play_stage_plan(play_options("wait.plan"), nullptr);
+  ASSERT_TRUE(rush.cleared) << rush.failure;
+  ASSERT_TRUE(wait.cleared) << wait.failure;
+  EXPECT_LT(rush.life, 3);
+  EXPECT_EQ(wait.life, 3);
+  EXPECT_GT(wait.goal_pass, rush.goal_pass + 60) << "the wait is for the bar to turn away";
 }
 
 TEST(Jitter, TimingErrorsHurtOnNarrowStonesNotOnAnOpenField) {
