@@ -207,6 +207,7 @@ TEST(Jitter, TimingErrorsHurtOnNarrowStonesNotOnAnOpenField) {
     const JitterResult r = run_jitter(o);
     EXPECT_TRUE(r.ok) << r.failure;
     EXPECT_EQ(r.runs, 50);
+    EXPECT_EQ(r.cleared + r.lost + r.stuck, r.runs);
     return r;
   };
   const JitterResult open = share("open", "open.plan");
