@@ -157,11 +157,7 @@ JitterResult jitter_plan(const JitterOptions& o) {
   std::vector<PlayStep> steps;
   if (!load_play_plan(o.play_file, steps, res.failure)) return res;
   WorkDir work(o.dir);
-  if (!work.ok) {
-    res.failure = "cannot enter directory " + o.dir;
-    return res;
-  }
-  configure_file_places("", "");
+  if (!use_data_dir(work, o.dir, o.stage, res.failure)) return res;
   HeadlessPlatform hp{HeadlessOptions{}};
   SteeredPlatform pf(hp);
   EmptyRecords records;
@@ -262,12 +258,7 @@ JitterResult jitter_replay(const JitterOptions& o) {
   }
   res.stage = r.stage;
   WorkDir work(o.dir);
-  if (!work.ok) {
-    res.failure = "cannot enter directory " + o.dir;
-    return res;
-  }
-  configure_file_places("", "");
-
+  if (!use_data_dir(work, o.dir, r.stage, res.failure)) return res;
   HeadlessPlatform hp{HeadlessOptions{}};
   SteeredPlatform pf(hp);
   // The records the proof was made with: the stage start reads them again.

@@ -355,17 +355,7 @@ PlanResult play_stage_plan(const PlanOptions& o, std::FILE* log) {
     return res;
   }
   WorkDir work(o.dir);
-  if (!work.ok) {
-    res.failure = "cannot enter directory " + o.dir;
-    res.bad_input = true;
-    return res;
-  }
-  configure_file_places("", "");
-  if (!std::ifstream(map_file_name(o.stage))) {
-    res.failure = "no map " + map_file_name(o.stage) + " in " + o.dir;
-    res.bad_input = true;
-    return res;
-  }
+  if (!enter_stage_dir(work, o, res)) return res;
 
   HeadlessPlatform hp{HeadlessOptions{}};
   SteeredPlatform pf(hp);
@@ -401,23 +391,7 @@ PlanResult play_stage_plan(const PlanOptions& o, std::FILE* log) {
   hp.release_sounds();
   hp.platform_shutdown();
 
-  RecordedRun rec;
-  if (!record_run(o.stage, o.seed, inputs, rec, res.failure)) return res;
-  if (rec.hash != played_hash) {
-    res.failure = "the recorded run drifted from the played one";
-    return res;
-  }
-  if (const LimitBreak b = check_person_limits(rec.replay.inputs); b.broken()) {
-    res.failure = "the plan breaks a person's limits at pass " + std::to_string(b.pass) + ": " + b.what;
-    return res;
-  }
-  res.replay = std::move(rec.replay);
-  res.hash = rec.hash;
-  res.tokens = rec.tokens;
-  res.life = rec.life;
-  res.kills = rec.kills;
-  res.stage_seconds = rec.stage_seconds;
-  res.cleared = true;
+  finish_proof(o, inputs, played_hash, res);
   return res;
 }
 
