@@ -363,27 +363,10 @@ TEST(DesktopWindow, TheWindowIconIsTheDesktopMenusIcon) {
 // A 16-bit mono tone, `seconds` long.
 void write_tone(const std::string& file, double seconds, int amplitude = 12000) {
   const int rate = 44100;
-  const int n = static_cast<int>(rate * seconds);
-  std::vector<std::int16_t> samples(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i)
-    samples[static_cast<size_t>(i)] = static_cast<std::int16_t>(amplitude * std::sin(i * 2 * 3.14159265 * 441 / rate));
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  const auto bytes = static_cast<std::uint32_t>(n * 2);
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+  std::vector<std::int16_t> samples(static_cast<size_t>(rate * seconds));
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<std::int16_t>(amplitude * std::sin(static_cast<double>(i) * 2 * 3.14159265 * 441 / rate));
+  test::write_wav(file, samples, rate);
 }
 
 TEST(SoundLevels, EachStepIsThreeDecibelsAndZeroIsSilence) {

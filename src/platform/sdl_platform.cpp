@@ -160,6 +160,8 @@ class SdlPlatform final : public DesktopPlatform {
     if (canvas_) canvas_->draw_held();
   }
   void show() override;
+  // The picture, scaled into the window over black bars (the frame is not yet shown).
+  void copy_picture_to_window();
   void wait_events(int timeout_ms) override;
   bool focused() const override { return focused_; }
   bool minimised() const override { return minimised_; }
@@ -524,11 +526,7 @@ void SdlPlatform::wait_events(int timeout_ms) {
 
 void SdlPlatform::show() {
   if (!started_) return;
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+  copy_picture_to_window();
   SDL_RenderPresent(renderer_);
   SDL_SetRenderTarget(renderer_, picture_);
   // Whatever comes after a stretch of shown pictures starts a fresh schedule.
@@ -542,13 +540,17 @@ void SdlPlatform::show_message(const char* title, const std::string& text) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text.c_str(), window_);
 }
 
-void SdlPlatform::present() {
-  if (!started_) return;
+void SdlPlatform::copy_picture_to_window() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+}
+
+void SdlPlatform::present() {
+  if (!started_) return;
+  copy_picture_to_window();
   const FramePacer::Plan plan = pacer_.plan(pacing_clock_ns());
   wait_until_ns(plan.show_at);
   // Under vsync a late pass would also wait a whole refresh: skip showing it
