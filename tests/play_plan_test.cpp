@@ -154,6 +154,22 @@ TEST(PlayPlan, SaysWhichStepCannotBePlayed) {
     EXPECT_FALSE(r.cleared) << c.plan;
     EXPECT_NE(r.failure.find(c.message), std::string::npos) << c.plan << " gave: " << r.failure;
   }
+  // With an output named, the run up to the failure is kept to be watched.
+  write_file("bad.plan", "right until x >= 400\n");
+  PlanOptions o = play_options("bad.plan");
+  o.out_file = "proof.replay";
+  const PlanResult r = play_stage_plan(o, nullptr);
+  EXPECT_NE(r.failure.find("the run so far is in proof-partial.replay"), std::string::npos) << r.failure;
+  EXPECT_FALSE(test::file_exists("proof.replay"));
+  Replay partial;
+  std::string error;
+  ASSERT_TRUE(load_replay("proof-partial.replay", partial, error)) << error;
+  HeadlessPlatform hp(HeadlessOptions{});
+  auto g = std::make_unique<GameState>();
+  const ReplayOutcome out = play_replay(partial, hp, *g, false, [&hp](int k) { hp.begin_pass(k); });
+  EXPECT_TRUE(out.ok) << out.error;
+  EXPECT_EQ(out.cleared, 0);
+  EXPECT_GT(g->player.player_y, 900) << "it ends with the fall into the pit";
 }
 
 TEST(PlayPlan, WaitsUntilTheWayAheadIsClear) {

@@ -380,6 +380,15 @@ PlanResult play_stage_plan(const PlanOptions& o, std::FILE* log) {
   std::string message;
   if (ex.run(*g, cur, nullptr, &inputs, trace, message) != PlanExecutor::cleared) {
     res.failure = o.play_file + ": " + message;
+    // The run up to the failure, to watch where it went wrong.
+    if (!o.out_file.empty()) {
+      std::string file = o.out_file, error;
+      if (file.size() > 7 && file.compare(file.size() - 7, 7, ".replay") == 0) file.resize(file.size() - 7);
+      file += "-partial.replay";
+      RecordedRun partial;
+      if (record_run(o.stage, o.seed, inputs, partial, error) && save_replay(file[0] == '/' ? file : work.previous + "/" + file, partial.replay, error))
+        res.failure += "; the run so far is in " + file;
+    }
     return res;
   }
   if (trace && last_step < steps.size())
