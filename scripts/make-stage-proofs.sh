@@ -3,7 +3,7 @@
 # byte, with the committed one. A stage's recipe lives beside its proof:
 #   tests/stage-proofs/stageNN.plan     a play plan (tamaruke-plan --play)
 #   tests/stage-proofs/stageNN.search   the options of a search by
-#                                       tamaruke-plan (e.g. --route data/stages/route06.txt)
+#                                       tamaruke-plan (e.g. --route FILE --beam 16)
 # Both run with seed 1 from a fresh start on the maps of data/stages.
 # Usage: scripts/make-stage-proofs.sh [--update] [STAGE...]
 #   (default: every stage with a map in data/stages)
