@@ -7,7 +7,8 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]   (default 30 seconds, every target)
 #
-# Environment: FUZZ_JOBS (targets run side by side, default 2). It installs
+# Environment: FUZZ_JOBS (targets run side by side, default 2),
+# FUZZ_BUILD_JOBS (default: every core). It installs
 # clang and its fuzzer runtime from Debian's packages where it can (as root,
 # or with sudo); without them it says so once and exits 0.
 set -euo pipefail
@@ -30,10 +31,11 @@ if ! fuzzer_runtime; then
   echo "fuzz: clang++ with its libFuzzer runtime not found, fuzzers skipped"
   exit 0
 fi
+mkdir -p build-fuzz
+log=build-fuzz/build.log
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DTAMARUKE_FUZZ=ON -DTAMARUKE_TESTS=OFF > build-fuzz.log 2>&1 || { cat build-fuzz.log; exit 1; }
-cmake --build build-fuzz -j"$(nproc)" --target fuzzers >> build-fuzz.log 2>&1 || { tail -50 build-fuzz.log; exit 1; }
-rm -f build-fuzz.log
+  -DTAMARUKE_FUZZ=ON -DTAMARUKE_TESTS=OFF > "$log" 2>&1 || { cat "$log"; exit 1; }
+cmake --build build-fuzz -j"${FUZZ_BUILD_JOBS:-$(nproc)}" --target fuzzers >> "$log" 2>&1 || { tail -50 "$log"; exit 1; }
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(map_loader records replay settings command_line input_script sheet sound)
