@@ -157,6 +157,9 @@ TEST(GameBinary, RunsOnNothingAndExitsCleanly) {
             std::string::npos)
       << out;
   EXPECT_NE(out.find("missing or unreadable picture files"), std::string::npos) << out;
+  // The one line names every file it stands for, where it was looked for.
+  for (const char* name : {"map.bmp", "map4.bmp", "mado.bmp", "cursor18.wav", "takenoko16.wav"})
+    EXPECT_NE(out.find(" " + dir.file("data/") + name), std::string::npos) << name << ": " << out;
   // One line per kind of missing thing, not one per file or per frame.
   std::size_t lines = 0;
   for (char c : out) lines += c == '\n';

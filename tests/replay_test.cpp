@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstring>
@@ -163,6 +164,8 @@ TEST(ReplayFormat, BadFilesNameTheLine) {
       {with_line(good, 1, "tamaruke-replay 3"), "line 1: unknown replay format version 3"},
       {with_line(good, 1, "tamaruke-replay x"), "line 1: unknown replay format version"},
       {with_line(good, 3, "start stage 17"), "line 3:"},
+      {with_line(good, 3, "start stage 16"), "line 3: expected: start session | start stage 1..15"},
+      {with_line(good, 3, "start stage 0"), "line 3:"},
       {with_line(good, 3, "start stage -1"), "line 3:"},
       {with_line(good, 3, "start everything"), "line 3:"},
       {with_line(good, 4, "seed 18446744073709551616"), "line 4:"},
@@ -181,6 +184,11 @@ TEST(ReplayFormat, BadFilesNameTheLine) {
       {with_line(good, 15, "input 3"), "line 15:"},
       {with_line(good, 21, "clock 5*0"), "line 21: bad clock repeat"},
       {with_line(good, 21, "clock 2147483648"), "line 21: clock reading out of range"},
+      {with_line(good, 21, "clock 1 9223372036854775807"), "line 21: clock reading out of range"},
+      {with_line(good, 21, "clock -1 -9223372036854775808"), "line 21: clock reading out of range"},
+      {with_line(good, 21, "clock 2147483647 4294967296"), "line 21: clock reading out of range"},
+      {with_line(good, 21, "clock 1 9223372036854775807*2"), "line 21: clock reading out of range"},
+      {with_line(good, 21, "clock 9223372036854775808"), "line 21: bad clock reading"},
       {with_line(good, 21, "clock 1*1000"), "line 21: more clock readings"},
       {with_line(good, 21, "clock abc"), "line 21: bad clock reading"},
       {with_line(good, 22, "check 3 0123"), "line 22:"},
@@ -202,6 +210,67 @@ TEST(ReplayFormat, BadFilesNameTheLine) {
     EXPECT_FALSE(parse_replay(c.text, r, error)) << c.message;
     EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error << "\nwanted: " << c.message;
   }
+}
+
+// The clock is an int: a file may swing it from one end of the range to the
+// other in one step, and the sum of the steps is checked before it can leave
+// that range.
+TEST(ReplayFormat, ClockStepsSpanTheWholeIntRangeAndNoFurther) {
+  const std::string good = format_replay(sample_replay());
+  Replay r;
+  std::string error;
+  ASSERT_TRUE(parse_replay(with_line(good, 21, "clock 2147483647 -4294967295 4294967295"), r, error)) << error;
+  EXPECT_EQ(r.clock, (std::vector<int>{2147483647, -2147483648, 2147483647}));
+  EXPECT_FALSE(parse_replay(with_line(good, 21, "clock 2147483647 -4294967295 4294967296"), r, error));
+  EXPECT_NE(error.find("line 21: clock reading out of range"), std::string::npos) << error;
+}
+
+// A day of play with a change of input every third pass (as often as a
+// person can), a jittery clock and a check every third pass: well past what
+// a fixed cap on the file would allow, read from disk in one go.
+TEST(ReplayFormat, ADayOfPlayReadsFromDisk) {
+  Replay day;
+  day.stage = 0;
+  day.check_every = 3;
+  std::mt19937 rng(24);
+  day.inputs.reserve(static_cast<size_t>(replay_max_passes));
+  int clock = 0;
+  for (int pass = 1; pass <= replay_max_passes; ++pass) {
+    day.inputs.push_back(static_cast<int>((pass - 1) / 3 % 2 ? 0x24 : 0x110));
+    clock += 15 + static_cast<int>(rng() % 4);
+    day.clock.push_back(clock);
+    if (pass % day.check_every == 0) day.checks.push_back({pass, rng() * 0x9E3779B97F4A7C15ull});
+  }
+  TempDir dir;
+  std::string error;
+  ASSERT_TRUE(save_replay(dir.file("day.replay"), day, error)) << error;
+  struct stat st;
+  ASSERT_EQ(::stat(dir.file("day.replay").c_str(), &st), 0);
+  EXPECT_GT(st.st_size, 64ll << 20);
+  Replay back;
+  ASSERT_TRUE(load_replay(dir.file("day.replay"), back, error)) << error;
+  EXPECT_EQ(back.passes(), replay_max_passes);
+  EXPECT_EQ(back.inputs, day.inputs);
+  EXPECT_EQ(back.clock, day.clock);
+  ASSERT_EQ(back.checks.size(), day.checks.size());
+  EXPECT_EQ(back.checks.back().hash, day.checks.back().hash);
+}
+
+// The file may only be as long as its passes can fill: junk after a small
+// header is stopped once it is past that, not read to the end of the disk.
+TEST(ReplayFormat, AFileLongerThanItsPassesCanFillIsRefused) {
+  const std::string good = format_replay(sample_replay());
+  const std::size_t allowed = replay_max_header_bytes + 9 * replay_max_bytes_per_pass;
+  std::string padded = good;
+  padded.insert(padded.rfind("end"), std::string(allowed, '\n'));
+  Replay r;
+  std::string error;
+  EXPECT_FALSE(parse_replay(padded, r, error));
+  EXPECT_NE(error.find("file too large for its passes"), std::string::npos) << error;
+  TempDir dir;
+  write_file(dir.file("padded.replay"), padded);
+  EXPECT_FALSE(load_replay(dir.file("padded.replay"), r, error));
+  EXPECT_NE(error.find("padded.replay: line"), std::string::npos) << error;
 }
 
 TEST(ReplayFormat, LeaveLinesRoundTripAndOnlyThenTheFormatSaysTwo) {

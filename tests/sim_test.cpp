@@ -10,6 +10,7 @@
 
 #include "shell/field_registry.h"
 #include "test_support.h"
+#include "replay/replay.h"
 #include "tools/sim.h"
 
 namespace tamaruke {
@@ -33,6 +34,38 @@ TEST(InputScript, RepeatsHexCommentsAndBlankLines) {
   }
 }
 
+// A repeat count is taken only while the script stays within a day of play,
+// the longest run a replay can keep; beyond it the line is named, and nothing
+// is allocated for it.
+TEST(InputScript, RepeatCountsStopAtADayOfPlay) {
+  const std::string day = std::to_string(replay_max_passes);
+  const std::string day_less_one = std::to_string(replay_max_passes - 1);
+  struct Case {
+    std::string script;
+    bool ok;
+  } cases[] = {
+      {day + "*4\n", true},
+      {day_less_one + "*4\n4\n", true},
+      {day + "*4\n4\n", false},
+      {day + "*4\n0*4\n", true},
+      {std::to_string(replay_max_passes + 1) + "*4\n", false},
+      {"9999999999999*4\n", false},
+      {"0x7fffffffffffffff*4\n", false},
+      {"3*4\n" + day_less_one + "*0\n", false},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> masks;
+    std::string error;
+    EXPECT_EQ(parse_input_script(c.script, masks, error), c.ok) << c.script.substr(0, 40);
+    if (c.ok) {
+      EXPECT_LE(masks.size(), static_cast<size_t>(replay_max_passes));
+    } else {
+      EXPECT_NE(error.find("input line"), std::string::npos) << error;
+      EXPECT_LE(masks.size(), static_cast<size_t>(replay_max_passes));
+    }
+  }
+}
+
 TEST(SimArguments, BadOptionsAreRejectedWithTheirName) {
   struct Case {
     std::vector<const char*> args;
@@ -45,6 +78,10 @@ TEST(SimArguments, BadOptionsAreRejectedWithTheirName) {
       {{"sim", "--draw-log", "file.jsonl"}, "--draw-log"},
       {{"sim", "--screenshot", "0:a.png"}, "--screenshot"},
       {{"sim", "--stage", "0"}, "--stage"},
+      {{"sim", "--stage", "16"}, "--stage"},
+      {{"sim", "--stage", "2147483647"}, "--stage"},
+      {{"sim", "--stage", "4294967297"}, "--stage"},
+      {{"sim", "--frames", "4294967297"}, "--frames"},
   };
   for (const Case& c : cases) {
     SimOptions o;

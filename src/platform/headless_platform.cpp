@@ -91,7 +91,8 @@ void HeadlessPlatform::set_font_size(int size) {
 
 ImageHandle HeadlessPlatform::load_tiles(const char* file, int count, int per_row, int rows, int width, int height) {
   const ImageHandle first = handles_.add_tiles(file, count);
-  if (render_) render_->canvas->load_tiles(first, open_path(file).c_str(), count, per_row, rows, width, height);
+  std::string missing;
+  if (render_) load_game_sheet(*render_->canvas, first, file, count, per_row, rows, width, height, missing);
   return first;
 }
 
@@ -191,7 +192,8 @@ void HeadlessPlatform::save_screen(int x, int y, int width, int height, const ch
 
 ImageHandle HeadlessPlatform::load_image(const char* file) {
   const ImageHandle h = handles_.add_picture(file);
-  if (render_) render_->canvas->load_picture(h, file);
+  std::string missing;
+  if (render_) load_game_picture(*render_->canvas, h, file, missing);
   return h;
 }
 

@@ -1,9 +1,12 @@
 #include "platform/sdl_audio.h"
 
+#include "platform/data_checks.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace tamaruke {
@@ -125,7 +128,8 @@ const SoundBank::Entry* SoundBank::entry(SoundHandle h) const {
   return &sounds_[static_cast<size_t>(h - 1)];
 }
 
-bool SoundBank::load(SoundHandle h, const char* file) {
+bool SoundBank::load(SoundHandle h, const char* file, std::string* refused) {
+  if (refused) refused->clear();
   if (h < 1) return true;
   if (h > static_cast<int>(sounds_.size())) {
     sounds_.resize(static_cast<size_t>(h));
@@ -138,11 +142,40 @@ bool SoundBank::load(SoundHandle h, const char* file) {
     e.chunk = nullptr;
   }
   if (!open_) return true;
-  if (!file) return false;
-  e.chunk = Mix_LoadWAV(file);
+  std::vector<unsigned char> bytes;
+  std::string why;
+  const DataRead read = read_data_file(file ? file : "", max_sound_file_bytes, bytes, why);
+  if (read == DataRead::ok) e.chunk = decode(bytes.data(), bytes.size(), why);
   if (e.chunk) Mix_VolumeChunk(e.chunk, mixer_volume(e.volume));
   apply_level(h);
+  if (!e.chunk && refused && read != DataRead::missing) *refused = why;
   return e.chunk != nullptr;
+}
+
+Mix_Chunk* SoundBank::decode(const unsigned char* data, std::size_t size, std::string& why) const {
+  int rate = 44100, channels = 1;
+  Uint16 format = 0;
+  if (open_) Mix_QuerySpec(&rate, &format, &channels);
+  WavHeader h;
+  if (!read_wav_header(data, size, rate, channels, h, why)) return nullptr;
+  if (size > static_cast<std::size_t>(INT_MAX)) {
+    why = "too large";
+    return nullptr;
+  }
+  Mix_Chunk* c = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
+  if (!c) why = std::string("cannot decode: ") + SDL_GetError();
+  return c;
+}
+
+bool SoundBank::load_from_memory(SoundHandle h, const unsigned char* data, std::size_t size, std::string& why) {
+  why.clear();
+  load(h, nullptr);  // frees what the handle held and makes room for it
+  Entry* e = entry(h);
+  if (!e || !open_) return false;
+  e->chunk = decode(data, size, why);
+  if (e->chunk) Mix_VolumeChunk(e->chunk, mixer_volume(e->volume));
+  apply_level(h);
+  return e->chunk != nullptr;
 }
 
 void SoundBank::set_volume(SoundHandle h, int volume) {

@@ -3,7 +3,9 @@
 // game's 0..255 volumes into mixer levels.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/desktop.h"
@@ -41,8 +43,12 @@ class SoundBank {
   bool is_open() const { return open_; }
   // Loads the sound under handle h (handles count from 1, in load order). A
   // missing file or a closed device leaves a silent sound; false for a
-  // missing or unreadable file on an open device.
-  bool load(SoundHandle h, const char* file);
+  // missing or refused file on an open device, and refused, when given, then
+  // says why a file that is there was refused (a WAV header that does not
+  // hold together, or one that would decode past the mixer's bound).
+  bool load(SoundHandle h, const char* file, std::string* refused = nullptr);
+  // The same from bytes in memory.
+  bool load_from_memory(SoundHandle h, const unsigned char* data, std::size_t size, std::string& why);
   void set_volume(SoundHandle h, int volume);
   // The group decides the sound's channel volume (SoundLevels); the table
   // volume stays on the sound itself, so the two multiply.
@@ -65,6 +71,8 @@ class SoundBank {
   void close();
 
  private:
+  Mix_Chunk* decode(const unsigned char* data, std::size_t size, std::string& why) const;
+
   struct Entry {
     Mix_Chunk* chunk = nullptr;
     int volume = 255;

@@ -4,9 +4,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <unordered_map>
+
+#include "platform/data_checks.h"
+#include "platform/file_places.h"
 
 namespace tamaruke {
 
@@ -15,6 +19,10 @@ namespace {
 constexpr double pi = 3.14159265358979323846;
 constexpr size_t text_cache_limit = 256;
 constexpr std::uint32_t colour_key = 0xFF00FF;  // pure magenta
+
+struct SheetLayout {
+  int per_row, rows, tile_w, tile_h;
+};
 
 // The sheets are drawn in 16-bit colour, where every colour within the
 // 5-6-5 rounding of magenta becomes the key: treat those as the key too, so
@@ -25,19 +33,53 @@ bool is_key(std::uint32_t argb) {
          (b & 0xF8) == (colour_key & 0xF8);
 }
 
-// The file as 32-bit ARGB with every pixel opaque, or with key pixels fully
-// transparent when keyed. Null when the file is missing or unreadable.
-SDL_Surface* load_argb(const char* file, bool keyed) {
-  if (!file) return nullptr;
-  SDL_Surface* raw = IMG_Load(file);
-  if (!raw) return nullptr;
+// The picture as 32-bit ARGB with every pixel opaque, or with key pixels
+// fully transparent when keyed. Null when the bytes are no picture the
+// header check lets through (why says so) or the decoder gives up.
+SDL_Surface* decode_argb(const unsigned char* data, std::size_t size, bool keyed, const SheetLayout* layout,
+                         std::string& why) {
+  PictureHeader h;
+  if (!read_picture_header(data, size, h, why)) return nullptr;
+  if (layout && !sheet_fits(h, layout->per_row, layout->rows, layout->tile_w, layout->tile_h, why)) return nullptr;
+  if (size > static_cast<std::size_t>(INT_MAX)) {
+    why = "too large";
+    return nullptr;
+  }
+  // The decoder named by the header checked, not one guessed from the rest.
+  SDL_Surface* raw = IMG_LoadTyped_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1, h.type);
+  if (!raw) {
+    why = std::string("cannot decode: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (raw->w != h.width || raw->h != h.height) {
+    why = "decodes to another size than its header says";
+    SDL_FreeSurface(raw);
+    return nullptr;
+  }
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(raw);
-  if (!s) return nullptr;
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) row[x] = keyed && is_key(row[x]) ? 0u : row[x] | 0xFF000000u;
+  if (!s) {
+    why = std::string("cannot convert: ") + SDL_GetError();
+    return nullptr;
   }
+  // Offsets in size_t: a row offset in int overflows long before a surface
+  // stops being addressable.
+  const std::size_t pitch = static_cast<std::size_t>(s->pitch);
+  for (std::size_t y = 0; y < static_cast<std::size_t>(s->h); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(s->pixels) + y * pitch);
+    for (std::size_t x = 0; x < static_cast<std::size_t>(s->w); ++x)
+      row[x] = keyed && is_key(row[x]) ? 0u : row[x] | 0xFF000000u;
+  }
+  return s;
+}
+
+// As decode_argb, from a file: missing, refused (why) or decoded.
+SDL_Surface* load_argb(const char* file, bool keyed, const SheetLayout* layout, DataRead& result, std::string& why) {
+  std::vector<unsigned char> bytes;
+  result = read_data_file(file ? file : "", max_picture_file_bytes, bytes, why);
+  if (result != DataRead::ok) return nullptr;
+  SDL_Surface* s = decode_argb(bytes.data(), bytes.size(), keyed, layout, why);
+  if (!s) result = DataRead::refused;
   return s;
 }
 
@@ -141,7 +183,9 @@ struct SdlCanvas::Impl {
         const int x0 = bx * tex_w, y0 = by * tex_h;
         const int w = std::min(tex_w, s->w - x0), h = std::min(tex_h, s->h - y0);
         SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
-            static_cast<Uint8*>(s->pixels) + y0 * s->pitch + x0 * 4, w, h, 32, s->pitch,
+            static_cast<Uint8*>(s->pixels) + static_cast<std::size_t>(y0) * static_cast<std::size_t>(s->pitch) +
+                static_cast<std::size_t>(x0) * 4,
+            w, h, 32, s->pitch,
             SDL_PIXELFORMAT_ARGB8888);
         SDL_Texture* t = part ? SDL_CreateTextureFromSurface(renderer, part) : nullptr;
         if (part) SDL_FreeSurface(part);
@@ -233,20 +277,41 @@ SdlCanvas::~SdlCanvas() {
 }
 
 bool SdlCanvas::load_tiles(ImageHandle first, const char* file, int count, int per_row, int rows, int width,
-                           int height) {
+                           int height, std::string* refused) {
+  if (refused) refused->clear();
   if (first < 1 || count <= 0) return true;
   impl_->ensure_handles(first + count - 1);
   if (per_row <= 0 || rows <= 0 || width <= 0 || height <= 0) return true;
-  SDL_Surface* s = load_argb(file, true);
-  if (!s) return false;
+  const SheetLayout layout{per_row, rows, width, height};
+  DataRead result;
+  std::string why;
+  SDL_Surface* s = load_argb(file, true, &layout, result, why);
+  if (!s) {
+    if (refused && result == DataRead::refused) *refused = why;
+    return false;
+  }
   impl_->add_tiles(first, s, count, per_row, width, height);
   // The textures hold their own copy; the decoded sheet is not kept.
   SDL_FreeSurface(s);
   return true;
 }
 
-void SdlCanvas::load_picture(ImageHandle handle, const char* file) {
-  if (handle < 1) return;
+bool SdlCanvas::load_tiles_from_memory(ImageHandle first, const unsigned char* data, std::size_t size, int count,
+                                       int per_row, int rows, int width, int height, std::string& why) {
+  why.clear();
+  if (first < 1 || count <= 0 || per_row <= 0 || rows <= 0 || width <= 0 || height <= 0) return false;
+  impl_->ensure_handles(first + count - 1);
+  const SheetLayout layout{per_row, rows, width, height};
+  SDL_Surface* s = decode_argb(data, size, true, &layout, why);
+  if (!s) return false;
+  impl_->add_tiles(first, s, count, per_row, width, height);
+  SDL_FreeSurface(s);
+  return true;
+}
+
+bool SdlCanvas::load_picture(ImageHandle handle, const char* file, std::string* refused) {
+  if (refused) refused->clear();
+  if (handle < 1) return true;
   impl_->ensure_handles(handle);
   Impl::Image& im = impl_->images[static_cast<size_t>(handle)];
   if (im.texture >= 0) {
@@ -255,8 +320,13 @@ void SdlCanvas::load_picture(ImageHandle handle, const char* file) {
     if (old) SDL_DestroyTexture(old);
     old = nullptr;
   }
-  SDL_Surface* s = load_argb(file, false);
-  if (!s) return;
+  DataRead result;
+  std::string why;
+  SDL_Surface* s = load_argb(file, false, nullptr, result, why);
+  if (!s) {
+    if (refused && result == DataRead::refused) *refused = why;
+    return false;
+  }
   SDL_Texture* t = SDL_CreateTextureFromSurface(impl_->renderer, s);
   const SDL_Rect src{0, 0, s->w, s->h};
   SDL_FreeSurface(s);
@@ -266,6 +336,7 @@ void SdlCanvas::load_picture(ImageHandle handle, const char* file) {
   }
   impl_->textures[static_cast<size_t>(im.texture)] = t;
   im.src = src;
+  return t != nullptr;
 }
 
 void SdlCanvas::set_font(const char* face) {
@@ -405,6 +476,21 @@ bool save_pixels_png(const char* file, const std::uint32_t* pixels, int width, i
   const bool ok = IMG_SavePNG(s, file) == 0;
   SDL_FreeSurface(s);
   return ok;
+}
+
+bool load_game_sheet(SdlCanvas& canvas, ImageHandle first, const char* file, int count, int per_row, int rows,
+                     int width, int height, std::string& missing) {
+  return load_first_good("picture", data_file_places(file), missing, [&](const std::string& path, std::string& why) {
+    return canvas.load_tiles(first, path.c_str(), count, per_row, rows, width, height, &why);
+  });
+}
+
+bool load_game_picture(SdlCanvas& canvas, ImageHandle handle, const char* file, std::string& missing) {
+  std::vector<std::string> places;
+  if (file) places.emplace_back(file);
+  return load_first_good("picture", places, missing, [&](const std::string& path, std::string& why) {
+    return canvas.load_picture(handle, path.c_str(), &why);
+  });
 }
 
 }  // namespace tamaruke

@@ -24,11 +24,17 @@ class SdlCanvas {
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
   // Handles come from the backend's HandleTable; tile n of the sheet has handle first + n.
-  // False when the file is missing or unreadable (its tiles then draw nothing).
+  // False when the file is missing or refused (its tiles then draw nothing):
+  // refused, when given, then says why the file was refused, and stays empty
+  // for a missing one. A sheet must be a BMP or PNG no larger than its tiles.
   bool load_tiles(ImageHandle first, const char* file, int count, int per_row, int rows, int width,
-                  int height);
-  // (Re)loads a whole picture under the given handle; format by content.
-  void load_picture(ImageHandle handle, const char* file);
+                  int height, std::string* refused = nullptr);
+  // The same from bytes in memory; why says what was wrong with them.
+  bool load_tiles_from_memory(ImageHandle first, const unsigned char* data, std::size_t size, int count,
+                              int per_row, int rows, int width, int height, std::string& why);
+  // (Re)loads a whole picture under the given handle, a BMP or PNG by its
+  // content; false as for load_tiles.
+  bool load_picture(ImageHandle handle, const char* file, std::string* refused = nullptr);
 
   void set_font(const char* face);
   void set_font_size(int size);
@@ -61,5 +67,15 @@ bool save_pixels_png(const char* file, const std::uint32_t* pixels, int width, i
 // Path of a font file for the face name, through fontconfig: Japanese Mincho
 // faces map to a Mincho font with Japanese glyphs. Empty when none is found.
 std::string find_font_file(const char* face);
+
+// Loads one of the game's sheets, `file` as the game names it, into the
+// canvas: the player's copy when there is one, else the shipped one. A copy
+// that is refused is said on the terminal, naming the file and why, and the
+// shipped one is tried in its place. Returns true when a sheet was loaded;
+// when none was there at all, missing holds the path that was looked for.
+bool load_game_sheet(SdlCanvas& canvas, ImageHandle first, const char* file, int count, int per_row, int rows,
+                     int width, int height, std::string& missing);
+// The same for a whole picture under its handle, from the path given only.
+bool load_game_picture(SdlCanvas& canvas, ImageHandle handle, const char* file, std::string& missing);
 
 }  // namespace tamaruke

@@ -17,6 +17,7 @@
 #include "platform/file_places.h"
 #include "platform/handle_table.h"
 #include "platform/sdl_audio.h"
+#include "platform/data_checks.h"
 #include "platform/sdl_canvas.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_pacing.h"
@@ -25,11 +26,14 @@ namespace tamaruke {
 
 namespace {
 
-// One line per kind of missing thing, however many files are missing.
-void tell_once(bool& told, const char* what) {
-  if (told) return;
-  told = true;
-  std::fprintf(stderr, "tamaruke: %s\n", what);
+// One line per kind of missing thing, however many files are missing, naming
+// them all.
+void tell_missing(std::vector<std::string>& files, const char* what, const char* so) {
+  if (files.empty()) return;
+  std::string line = std::string("tamaruke: missing or unreadable ") + what + " files: those " + what + "s " + so + ":";
+  for (const std::string& f : files) line += " " + f;
+  std::fprintf(stderr, "%s\n", line.c_str());
+  files.clear();
 }
 
 class SdlPlatform final : public DesktopPlatform {
@@ -76,17 +80,26 @@ class SdlPlatform final : public DesktopPlatform {
   ImageHandle load_tiles(const char* file, int count, int per_row, int rows, int width, int height) override {
     const ImageHandle first = handles_.add_tiles(file, count);
     if (canvas_) {
-      if (canvas_->load_tiles(first, open_path(file).c_str(), count, per_row, rows, width, height))
+      std::string missing;
+      if (load_game_sheet(*canvas_, first, file, count, per_row, rows, width, height, missing))
         ++pictures_loaded_;
-      else
-        tell_once(told_pictures_, "missing or unreadable picture files: those pictures are not drawn");
+      else if (!missing.empty())
+        missing_pictures_.push_back(missing);
     }
     return first;
   }
   SoundHandle load_sound(const char* file) override {
     const SoundHandle h = handles_.add_sound(file);
-    if (!sounds_.load(h, open_path(file).c_str()) && sounds_.is_open())
-      tell_once(told_sounds_, "missing or unreadable sound files: those sounds stay silent");
+    if (!sounds_.is_open()) {
+      sounds_.load(h, nullptr);
+      return h;
+    }
+    std::string missing;
+    if (!load_first_good("sound", data_file_places(file), missing, [&](const std::string& path, std::string& why) {
+          return sounds_.load(h, path.c_str(), &why);
+        }) &&
+        !missing.empty())
+      missing_sounds_.push_back(missing);
     return h;
   }
   void set_volume(int volume, SoundHandle sound) override { sounds_.set_volume(sound, volume); }
@@ -126,7 +139,8 @@ class SdlPlatform final : public DesktopPlatform {
   }
   ImageHandle load_image(const char* file) override {
     const ImageHandle h = handles_.add_picture(file);
-    if (canvas_) canvas_->load_picture(h, file);
+    std::string missing;
+    if (canvas_) load_game_picture(*canvas_, h, file, missing);
     return h;
   }
 
@@ -256,7 +270,9 @@ class SdlPlatform final : public DesktopPlatform {
   Uint64 settings_changed_at_ = 0;
   bool vsync_ = false;
 
-  bool told_pictures_ = false, told_sounds_ = false;
+  // Files looked for at start-up and not there, said in one line each once
+  // loading is over.
+  std::vector<std::string> missing_pictures_, missing_sounds_;
   long long passes_ = 0;
   long long exit_after_ = 0;  // 0: never
   std::string pass_log_file_;
@@ -507,6 +523,8 @@ void SdlPlatform::handle_event(const SDL_Event& e) {
 }
 
 int SdlPlatform::pump_messages() {
+  tell_missing(missing_pictures_, "picture", "are not drawn");
+  tell_missing(missing_sounds_, "sound", "stay silent");
   if (!started_) return 0;
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle_event(e);
@@ -592,6 +610,8 @@ void SdlPlatform::destroy_window() {
 }
 
 void SdlPlatform::platform_shutdown() {
+  tell_missing(missing_pictures_, "picture", "are not drawn");
+  tell_missing(missing_sounds_, "sound", "stay silent");
   sounds_.close();
   if (!started_) return;
   if (settings_dirty_) settle_window_size();

@@ -1,16 +1,19 @@
 #include "replay/replay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <string_view>
 
 #include "records/records.h"
 #include "shell/game_state.h"
+#include "stage/stage_state.h"
 
 namespace tamaruke {
+
+static_assert(replay_max_stage == stage_count, "a replay starts on one of the stages");
 
 namespace {
 
@@ -63,12 +66,72 @@ bool hash16(std::string_view s, std::uint64_t& v) {
   return true;
 }
 
+// Hands the parser one line at a time, so a long file is never held whole.
+// A line longer than the parser takes comes back cut to replay_max_line + 2
+// characters, which is still too long for it.
+class LineSource {
+ public:
+  virtual ~LineSource() = default;
+  // False at the end of the text; bytes() counts what has been taken so far.
+  virtual bool line(std::string_view& out) = 0;
+  virtual bool failed() const { return false; }
+  std::size_t bytes() const { return bytes_; }
+
+ protected:
+  std::size_t bytes_ = 0;
+};
+
+class TextLines : public LineSource {
+ public:
+  explicit TextLines(const std::string& text) : text_(text) {}
+  bool line(std::string_view& out) override {
+    if (pos_ >= text_.size()) return false;
+    size_t end = text_.find('\n', pos_);
+    if (end == std::string::npos) end = text_.size();
+    out = std::string_view(text_.data() + pos_, std::min(end - pos_, replay_max_line + 2));
+    bytes_ += end - pos_ + (end < text_.size() ? 1 : 0);
+    pos_ = end + 1;
+    return true;
+  }
+
+ private:
+  const std::string& text_;
+  size_t pos_ = 0;
+};
+
+class FileLines : public LineSource {
+ public:
+  explicit FileLines(std::FILE* f) : f_(f) {}
+  bool line(std::string_view& out) override {
+    line_.clear();
+    bool any = false;
+    for (;;) {
+      const int c = std::getc(f_);
+      if (c == EOF) {
+        if (std::ferror(f_)) failed_ = true;
+        break;
+      }
+      any = true;
+      ++bytes_;
+      if (c == '\n') break;
+      if (line_.size() < replay_max_line + 2) line_.push_back(static_cast<char>(c));
+    }
+    out = line_;
+    return any;
+  }
+  bool failed() const override { return failed_; }
+
+ private:
+  std::FILE* f_;
+  std::string line_;
+  bool failed_ = false;
+};
+
 class Parser {
  public:
-  Parser(const std::string& text, Replay& out, std::string& error) : text_(text), r_(out), error_(error) {}
+  Parser(LineSource& lines, Replay& out, std::string& error) : lines_(lines), r_(out), error_(error) {}
 
   bool run() {
-    if (text_.size() > replay_max_file_bytes) return fail_at(0, "file too large");
     std::vector<std::string_view> w;
     if (!next(w) || w.size() != 2 || w[0] != "tamaruke-replay") return fail("not a replay file");
     int version = 0;
@@ -93,6 +156,8 @@ class Parser {
     if (!next(w) || w.size() != 2 || w[0] != "passes" || !number(w[1], passes) || passes < 1 ||
         passes > replay_max_passes)
       return fail("expected: passes 1.." + std::to_string(replay_max_passes));
+    // From here on the file may only be as long as its passes can fill.
+    max_bytes_ = replay_max_header_bytes + static_cast<std::size_t>(passes) * replay_max_bytes_per_pass;
     for (int i = 0; i < record_lines; ++i) {
       if (!next(w) || w.size() != 3 || w[0] != "records" || w[1] != record_names[i])
         return fail(std::string("expected: records ") + record_names[i] + " DIGITS");
@@ -107,6 +172,9 @@ class Parser {
     }
     r_.inputs.reserve(static_cast<size_t>(passes));
     const long long max_clock = static_cast<long long>(passes) * replay_max_clock_reads_per_pass;
+    // Two readings of an int clock are never further apart than this, and
+    // within it the running sum below cannot overflow.
+    constexpr long long max_clock_step = 0xFFFFFFFFll;
     long long clock_now = 0;
     bool ended = false;
     while (next(w)) {
@@ -131,6 +199,7 @@ class Parser {
             t = t.substr(0, star);
           }
           if (!number(t, delta)) return fail("bad clock reading");
+          if (delta < -max_clock_step || delta > max_clock_step) return fail("clock reading out of range");
           if (repeat > max_clock - static_cast<long long>(r_.clock.size()))
             return fail("more clock readings than the passes allow");
           for (long long k = 0; k < repeat; ++k) {
@@ -169,12 +238,10 @@ class Parser {
  private:
   // The next non-blank line, split; false at the end of the text or on a bad line.
   bool next(std::vector<std::string_view>& w) {
-    while (pos_ < text_.size()) {
-      size_t end = text_.find('\n', pos_);
-      if (end == std::string::npos) end = text_.size();
-      std::string_view line(text_.data() + pos_, end - pos_);
-      pos_ = end + 1;
+    std::string_view line;
+    while (lines_.line(line)) {
       ++line_no_;
+      if (lines_.bytes() > max_bytes_) return fail("file too large for its passes");
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       if (line.size() > replay_max_line) return fail("line too long");
       for (char c : line)
@@ -183,6 +250,7 @@ class Parser {
       w = words(line);
       if (!w.empty()) return true;
     }
+    if (lines_.failed()) return fail("cannot read");
     return false;
   }
   bool fail(const std::string& why) { return fail_at(line_no_, why); }
@@ -191,10 +259,10 @@ class Parser {
     return false;
   }
 
-  const std::string& text_;
+  LineSource& lines_;
   Replay& r_;
   std::string& error_;
-  size_t pos_ = 0;
+  std::size_t max_bytes_ = replay_max_header_bytes;
   int line_no_ = 0;
 };
 
@@ -263,29 +331,23 @@ std::string format_replay(const Replay& r) {
 bool parse_replay(const std::string& text, Replay& out, std::string& error) {
   out = Replay{};
   error.clear();
-  return Parser(text, out, error).run();
+  TextLines lines(text);
+  return Parser(lines, out, error).run();
 }
 
 bool load_replay(const std::string& file, Replay& out, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  out = Replay{};
+  error.clear();
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) {
     error = file + ": cannot read";
     return false;
   }
-  std::string text;
-  char chunk[65536];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    text.append(chunk, static_cast<size_t>(in.gcount()));
-    if (text.size() > replay_max_file_bytes) {
-      error = file + ": file too large";
-      return false;
-    }
-  }
-  if (!parse_replay(text, out, error)) {
-    error = file + ": " + error;
-    return false;
-  }
-  return true;
+  FileLines lines(f);
+  const bool ok = Parser(lines, out, error).run();
+  std::fclose(f);
+  if (!ok) error = file + ": " + error;
+  return ok;
 }
 
 bool save_replay(const std::string& file, const Replay& r, std::string& error) {

@@ -38,11 +38,15 @@ inline constexpr int replay_z_held = 0x100;
 inline constexpr int replay_max_input = 0x1FF;
 // Bounds on what a file may ask for.
 inline constexpr int replay_max_passes = 60 * 60 * 60 * 24;  // a day of play
-inline constexpr int replay_max_stage = 16;
+inline constexpr int replay_max_stage = 15;
 inline constexpr int replay_max_check_every = 60 * 60 * 10;
 inline constexpr int replay_max_clock_reads_per_pass = 8;
 inline constexpr std::size_t replay_max_line = 4096;
-inline constexpr std::size_t replay_max_file_bytes = 64u << 20;
+// A file may hold this much before its passes line, and this much more for
+// every pass it claims: room for a change of input, eight clock readings and
+// a check on every pass, so a whole day of play always reads.
+inline constexpr std::size_t replay_max_header_bytes = 64u << 10;
+inline constexpr std::size_t replay_max_bytes_per_pass = 256;
 
 struct ReplayCheck {
   int pass = 0;

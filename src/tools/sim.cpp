@@ -15,6 +15,7 @@
 #include "replay/replay_platform.h"
 #include "shell/field_registry.h"
 #include "shell/shell.h"
+#include "stage/stage_state.h"
 #include "tools/tool_args.h"
 
 namespace tamaruke {
@@ -62,10 +63,10 @@ bool parse_sim_args(int argc, const char* const* argv, SimOptions& o, std::strin
       o.seed = static_cast<unsigned long long>(n);
       o.seed_given = true;
     } else if (opt == "--stage") {
-      if (!args.number(n, 1)) return false;
+      if (!args.number(n, 1, stage_count)) return false;
       o.stage = static_cast<int>(n);
     } else if (opt == "--frames") {
-      if (!args.number(n, 0)) return false;
+      if (!args.number(n, 0, INT_MAX)) return false;
       o.frames = static_cast<int>(n);
     } else if (opt == "--input") {
       if (!args.value(o.input_file)) return false;
@@ -147,6 +148,12 @@ bool parse_input_script(const std::string& text, std::vector<int>& masks, std::s
     }
     if (!parse_whole(mask_text, mask, true) || mask < 0 || mask > 0x7FFFFFFF) {
       error = "bad input mask on input line " + std::to_string(line_no);
+      return false;
+    }
+    // A script longer than a replay may be is no run anyone can play back.
+    if (count > static_cast<long long>(replay_max_passes) - static_cast<long long>(masks.size())) {
+      error = "input line " + std::to_string(line_no) + " goes past " + std::to_string(replay_max_passes) +
+              " passes (a day of play)";
       return false;
     }
     masks.insert(masks.end(), static_cast<size_t>(count), static_cast<int>(mask));
