@@ -82,8 +82,9 @@ int main(int argc, char** argv) {
   tamaruke::Settings saved = tamaruke::load_settings(settings_path, warning);
   if (!warning.empty()) std::fprintf(stderr, "tamaruke: %s: %s\n", settings_path.c_str(), warning.c_str());
   auto save = [&] {
-    if (!tamaruke::save_settings(settings_path, saved))
-      std::fprintf(stderr, "tamaruke: cannot write %s\n", settings_path.c_str());
+    std::string why;
+    if (!tamaruke::save_settings(settings_path, saved, &why))
+      tamaruke::tell_file_problem(settings_path, "settings not saved: " + why);
   };
   // The command line decides this run only; what the player changes while
   // playing is what gets kept.
