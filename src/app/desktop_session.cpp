@@ -5,6 +5,7 @@
 
 #include "platform/file_places.h"
 #include "platform/pixel_glyphs.h"
+#include "records/records.h"
 #include "shell/assets.h"
 #include "shell/draw.h"
 #include "shell/shell.h"
@@ -88,7 +89,26 @@ void GameSide::release_clock() {
 
 DesktopSession::DesktopSession(GameState& g, DesktopPlatform& window, Settings& settings,
                                std::function<void(const Settings&)> changed)
-    : g_(g), window_(window), settings_(settings), changed_(std::move(changed)), side_(window) {}
+    : g_(g), window_(window), settings_(settings), changed_(std::move(changed)), side_(window) {
+  side_.set_overlay([this](Platform& pf) { draw_save_notice(pf); });
+}
+
+// A record that could not be written must not look kept: the select screen,
+// where the records are shown, says so until a set is written again.
+void DesktopSession::draw_save_notice(Platform& pf) const {
+  const std::string& problem = record_save_problem();
+  if (problem.empty() || g_.shell.scene != scene_select) return;
+  const std::size_t slash = problem.rfind('/', problem.find(": "));
+  std::string detail = upper(slash == std::string::npos ? problem : problem.substr(slash + 1));
+  const int scale = 2, line = (pixel_glyphs::height + 3) * scale, width = 640 - 2 * 12;
+  const std::size_t fits = static_cast<std::size_t>((width - 16) / (pixel_glyphs::advance * scale));
+  if (detail.size() > fits) detail = detail.substr(0, fits - 3) + "...";
+  const int h = 2 * line + 12, y = 480 - h - 8;
+  draw_frame(pf, 12, y, width, h);
+  draw_pixel_text(pf, 20, y + 8, "RECORDS COULD NOT BE SAVED:", chosen_colour, scale);
+  draw_pixel_text(pf, 20, y + 8 + line, detail, text_colour, scale);
+  pf.set_blend(blend_opaque, 0);
+}
 
 DesktopSession::~DesktopSession() = default;
 

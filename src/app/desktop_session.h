@@ -34,6 +34,12 @@ class GameSide final : public ForwardingPlatform {
   explicit GameSide(Platform& window) : ForwardingPlatform(window) {}
   int key_held(int key) override { return key == key_escape ? 0 : in_.key_held(key); }
   int now_ms() override;
+  // Draws over the game's picture just before it is shown (never part of a pass).
+  void present() override {
+    if (overlay_) overlay_(in_);
+    in_.present();
+  }
+  void set_overlay(std::function<void(Platform&)> overlay) { overlay_ = std::move(overlay); }
   void hold_clock();
   void release_clock();
   bool clock_held() const { return held_; }
@@ -42,6 +48,7 @@ class GameSide final : public ForwardingPlatform {
   bool held_ = false;
   std::uint32_t held_at_ = 0;  // the window's clock when it was held
   std::uint32_t offset_ = 0;   // time held so far
+  std::function<void(Platform&)> overlay_;
 };
 
 class DesktopSession {
@@ -96,6 +103,7 @@ class DesktopSession {
   void bind_captured(const std::string& name);
   void settings_changed();
   void tell_no_pictures();
+  void draw_save_notice(Platform& pf) const;
 
   GameState& g_;
   DesktopPlatform& window_;

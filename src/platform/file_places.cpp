@@ -241,7 +241,7 @@ void flush_directory_of(const std::string& path) {
   }
 }
 
-bool write_fresh_file(const std::string& path, const char* data, std::size_t size, std::string& why) {
+bool write_fresh_file(const std::string& path, const char* data, std::size_t size, std::string& why, bool durable) {
   // A leftover of an earlier write goes first; anything else standing there
   // (a directory, say) makes the exclusive create below fail.
   struct stat st;
@@ -253,7 +253,7 @@ bool write_fresh_file(const std::string& path, const char* data, std::size_t siz
   }
   bool ok = write_all(fd, data, size);
   int err = ok ? 0 : errno;
-  if (::fsync(fd) != 0 && ok) {
+  if (durable && ::fsync(fd) != 0 && ok) {
     ok = false;
     err = errno;
   }
@@ -268,12 +268,13 @@ bool write_fresh_file(const std::string& path, const char* data, std::size_t siz
   return ok;
 }
 
-bool write_file_atomically(const std::string& path, const char* data, std::size_t size, std::string* why) {
+bool write_file_atomically(const std::string& path, const char* data, std::size_t size, std::string* why,
+                           bool durable) {
   std::string problem;
   const std::string target = checked_write_target(path, problem);
   bool ok = !target.empty();
   const std::string tmp = target + ".tmp";
-  if (ok) ok = write_fresh_file(tmp, data, size, problem);
+  if (ok) ok = write_fresh_file(tmp, data, size, problem, durable);
   if (ok && std::rename(tmp.c_str(), target.c_str()) != 0) {
     problem = reason(errno);
     ::unlink(tmp.c_str());
@@ -284,7 +285,7 @@ bool write_file_atomically(const std::string& path, const char* data, std::size_
     return false;
   }
   // The rename only survives a power cut once the directory entry is on disk.
-  flush_directory_of(target);
+  if (durable) flush_directory_of(target);
   return true;
 }
 

@@ -58,8 +58,10 @@ void tell_file_problem(const std::string& path, const std::string& why);
 // is a regular file (or nothing yet) in a directory the game may write; a
 // FIFO, device or directory at the end of the path is refused, never
 // replaced. False (old file untouched) when it cannot write, with the reason
-// in why when given.
-bool write_file_atomically(const std::string& path, const char* data, std::size_t size, std::string* why = nullptr);
+// in why when given. Not durable: no flush to disk, for a scratch file that
+// only has to be whole, not to outlive a power cut.
+bool write_file_atomically(const std::string& path, const char* data, std::size_t size, std::string* why = nullptr,
+                           bool durable = true);
 // The temporary file write_file_atomically uses for path (following a symlink).
 std::string atomic_temp_of(const std::string& path);
 // Where a write to path lands (the end of its symlink chain), with the checks
@@ -69,7 +71,8 @@ std::string checked_write_target(const std::string& path, std::string& why);
 void flush_directory_of(const std::string& path);
 // Writes the bytes to path, which must not exist or be a regular file (a
 // leftover), flushed to disk; false with why on failure (nothing left behind).
-bool write_fresh_file(const std::string& path, const char* data, std::size_t size, std::string& why);
+bool write_fresh_file(const std::string& path, const char* data, std::size_t size, std::string& why,
+                      bool durable = true);
 
 // Joins a directory (empty: working directory) and a name.
 std::string join_path(const std::string& dir, const char* name);

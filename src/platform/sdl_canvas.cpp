@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/file_places.h"
 
 namespace tamaruke {
 
@@ -255,6 +259,12 @@ void SdlCanvas::load_picture(ImageHandle handle, const char* file) {
     if (old) SDL_DestroyTexture(old);
     old = nullptr;
   }
+  std::string why;
+  if (!file || !is_regular_file(file, why)) {
+    // Only a regular file is opened: a FIFO would wait for a writer forever.
+    if (file && !why.empty()) tell_file_problem(file, why + ", not read");
+    return;
+  }
   SDL_Surface* s = load_argb(file, false);
   if (!s) return;
   SDL_Texture* t = SDL_CreateTextureFromSurface(impl_->renderer, s);
@@ -382,10 +392,20 @@ SDL_Surface* grab(SDL_Renderer* renderer, int pic_w, int pic_h, int x, int y, in
 }  // namespace
 
 bool SdlCanvas::save_bmp(const char* file, int x, int y, int width, int height) {
+  if (!file) return false;
   SDL_Surface* s = grab(impl_->renderer, impl_->width, impl_->height, x, y, width, height);
   if (!s) return false;
-  const bool ok = SDL_SaveBMP(s, file) == 0;
+  // Made in memory and put in place whole: the file may be a player's FIFO
+  // or device, which the file layer refuses rather than blocks on or replaces.
+  std::vector<char> bytes(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4 + 1024);
+  SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  bool ok = rw && SDL_SaveBMP_RW(s, rw, 0) == 0;
+  const Sint64 size = rw ? SDL_RWtell(rw) : -1;
+  if (rw) SDL_RWclose(rw);
   SDL_FreeSurface(s);
+  std::string why;
+  ok = ok && size > 0 && write_file_atomically(file, bytes.data(), static_cast<std::size_t>(size), &why, false);
+  if (!ok && !why.empty()) tell_file_problem(file, "picture not written: " + why);
   return ok;
 }
 
