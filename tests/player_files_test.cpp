@@ -259,35 +259,41 @@ TEST(RecordSet, StartUpFinishesASetWithItsJournalAndDropsOneWithout) {
 }
 
 // The writer killed at random moments, again and again: every start after a
-// kill finds one whole set, never a mix of two.
+// kill finds one whole set, never a mix of two, and never one older than
+// the last set the writer had finished.
 TEST(RecordSet, KilledAtRandomMomentsTheNextStartAlwaysFindsOneWholeSet) {
   TempDir dir;
   ASSERT_TRUE(write_record_set(numbered(0), all_records));
   unsigned seed = 12345;
-  int sets_seen[10] = {};
   for (int trial = 0; trial < 60; ++trial) {
+    int done[2];
+    ASSERT_EQ(::pipe(done), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int k = 1;; ++k) write_record_set(numbered(k % 10), all_records);
+      ::close(done[0]);
+      for (int k = 1;; ++k)
+        if (write_record_set(numbered(k % 10), all_records)) (void)!::write(done[1], &k, sizeof k);
     }
+    ::close(done[1]);
+    int finished = 0;
+    ASSERT_EQ(::read(done[0], &finished, sizeof finished), static_cast<ssize_t>(sizeof finished));
     seed = seed * 1103515245u + 12345u;
-    ::usleep(200 + (seed >> 8) % 3000);
+    ::usleep((seed >> 8) % 2000);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
+    for (int k = 0; ::read(done[0], &k, sizeof k) == static_cast<ssize_t>(sizeof k);) finished = k;
+    ::close(done[0]);
     RecordsState r{};
     load_all_records(r);
     const int base = set_on_disk();
     ASSERT_GE(base, 0) << "a torn record set after kill " << trial;
-    ++sets_seen[base];
+    EXPECT_TRUE(base == finished % 10 || base == (finished + 1) % 10)
+        << "kill " << trial << ": set " << base << " on disk, the writer had finished set " << finished;
     EXPECT_EQ(r.best_kills_10[0], (base + 7) % 10);
     EXPECT_FALSE(file_exists(record_journal_name));
   }
-  // The kills landed at different moments of the writing.
-  int different = 0;
-  for (int n : sets_seen) different += n > 0;
-  EXPECT_GT(different, 1);
 }
 
 TEST(RecordSet, AFailedWriteIsSaidKeptUntilASetIsWrittenAndLeavesTheOldFiles) {

@@ -82,6 +82,29 @@ TEST(WindowGame, ARecordedSessionSaysItsVersionAndPlaysBack) {
   EXPECT_NE(back.out.find("\"passes\":90"), std::string::npos) << back.out;
 }
 
+// Killed mid-session, the recording keeps what was played up to its last
+// flush, and that plays back in step.
+TEST(WindowGame, ARecordingKilledMidSessionPlaysBackToWhereItStopped) {
+  TempDir dir;
+  const std::string file = dir.file("k.replay");
+  const SimRun r = run_program("cd " TAMARUKE_DATA " && (env HOME=" + dir.file("home") + " XDG_DATA_HOME=" +
+                               dir.file("home/share") +
+                               " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TAMARUKE_GAME " --user-dir=" +
+                               dir.file("user") + " --record=" + file +
+                               " >/dev/null 2>&1 & pid=$!; sleep 3; kill -9 $pid; wait $pid; echo status $?)");
+  EXPECT_NE(r.out.find("status 137"), std::string::npos) << r.out;
+  const SimRun back = tamaruke::test::run_sim_binary("--dir " TAMARUKE_DATA " --replay " + file);
+  ASSERT_EQ(back.status, 0) << back.out;
+  EXPECT_NE(back.out.find("cut short (no end line)"), std::string::npos) << back.out;
+  int passes = 0;
+  const size_t at = back.out.find("\"passes\":");
+  ASSERT_NE(at, std::string::npos) << back.out;
+  std::sscanf(back.out.c_str() + at, "\"passes\":%d", &passes);
+  // Three seconds at 60 passes a second, less start-up and the last half second.
+  EXPECT_GE(passes, 60) << back.out;
+  EXPECT_LE(passes, 3 * 60) << back.out;
+}
+
 TEST(WindowGame, ABadKeyNameInTheSettingsIsSaidOnceAndMendedAtExit) {
   TempDir dir;
   ASSERT_EQ(run_program("mkdir -p " + dir.file("user")).status, 0);

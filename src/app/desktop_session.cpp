@@ -112,7 +112,23 @@ void DesktopSession::draw_save_notice(Platform& pf) const {
 
 DesktopSession::~DesktopSession() = default;
 
-void DesktopSession::record(std::uint64_t seed) { recorder_ = std::make_unique<ReplayRecorder>(side_, 0, seed); }
+void DesktopSession::record(std::uint64_t seed, ReplayStream* stream) {
+  recorder_ = std::make_unique<ReplayRecorder>(side_, 0, seed);
+  stream_ = stream;
+}
+
+void DesktopSession::flush_recording(bool now) {
+  if (!stream_ || !stream_->is_open() || !recorder_) return;
+  const auto t = std::chrono::steady_clock::now();
+  if (!now && t - flushed_ < std::chrono::milliseconds(500)) return;
+  flushed_ = t;
+  std::string error;
+  if (!stream_->flush(recorder_->replay(), error)) {
+    // The recording goes on in memory and is written whole at the end.
+    std::fprintf(stderr, "tamaruke: %s; the recording is kept until the game ends\n", error.c_str());
+    stream_ = nullptr;
+  }
+}
 
 const Replay* DesktopSession::replay() const { return recorder_ && finished_ ? &recorder_->replay() : nullptr; }
 
@@ -128,6 +144,7 @@ int DesktopSession::run() {
   window_.set_key_bindings(settings_.keys);
   if (window_.pictures_loaded() == 0) tell_no_pictures();
   if (recorder_) recorder_->started(g_);
+  flushed_ = std::chrono::steady_clock::now();
 
   while (!quit_) {
     if (window_.pump_messages() == -1) break;
@@ -141,6 +158,7 @@ int DesktopSession::run() {
     const bool go_on = main_pass(g_, game_pf());
     ++passes_;
     if (recorder_) recorder_->end_pass(g_);
+    flush_recording(false);
     if (!go_on) break;
   }
   if (recorder_) recorder_->finish(g_);
