@@ -50,7 +50,11 @@ TEST(WindowGame, WithoutAGpuNoOpenGlIsLoadedAndTheSelectScreenStaysSmall) {
   const Seen plain = look_at_the_game(dir, "unset SDL_RENDER_DRIVER;");
   ASSERT_GT(plain.rss_kb, 0) << "the game did not start";
   EXPECT_EQ(plain.gl_maps, 0);
+#if !defined(__SANITIZE_ADDRESS__)
+  // The address sanitizer's shadow memory and quarantine make the size
+  // meaningless in that build; the OpenGL check above still holds.
   EXPECT_LT(plain.rss_kb, 120 * 1024);
+#endif
 
   // The user's choice is kept: asked for OpenGL, the game loads it.
   const Seen opengl = look_at_the_game(dir, "export SDL_RENDER_DRIVER=opengl;");
