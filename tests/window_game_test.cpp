@@ -11,6 +11,14 @@
 #include "test_support.h"
 #include "version.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TAMARUKE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAMARUKE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 using tamaruke::test::run_program;
@@ -50,7 +58,7 @@ TEST(WindowGame, WithoutAGpuNoOpenGlIsLoadedAndTheSelectScreenStaysSmall) {
   const Seen plain = look_at_the_game(dir, "unset SDL_RENDER_DRIVER;");
   ASSERT_GT(plain.rss_kb, 0) << "the game did not start";
   EXPECT_EQ(plain.gl_maps, 0);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(TAMARUKE_ADDRESS_SANITIZER)
   // The address sanitizer's shadow memory and quarantine make the size
   // meaningless in that build; the OpenGL check above still holds.
   EXPECT_LT(plain.rss_kb, 120 * 1024);
