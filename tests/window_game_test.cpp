@@ -103,7 +103,7 @@ TEST(WindowGame, ARecordingKilledMidSessionPlaysBackToWhereItStopped) {
                                dir.file("home/share") +
                                " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TAMARUKE_GAME " --user-dir=" +
                                dir.file("user") + " --record=" + file +
-                               " >/dev/null 2>&1 & pid=$!; sleep 3; kill -9 $pid; wait $pid; echo status $?)");
+                               " >/dev/null 2>&1 & pid=$!; sleep 4; kill -9 $pid; wait $pid; echo status $?)");
   EXPECT_NE(r.out.find("status 137"), std::string::npos) << r.out;
   const SimRun back = tamaruke::test::run_sim_binary("--dir " TAMARUKE_DATA " --replay " + file);
   ASSERT_EQ(back.status, 0) << back.out;
@@ -112,9 +112,10 @@ TEST(WindowGame, ARecordingKilledMidSessionPlaysBackToWhereItStopped) {
   const size_t at = back.out.find("\"passes\":");
   ASSERT_NE(at, std::string::npos) << back.out;
   std::sscanf(back.out.c_str() + at, "\"passes\":%d", &passes);
-  // Three seconds at 60 passes a second, less start-up and the last half second.
+  // Four seconds at 60 passes a second, less start-up (slow in a sanitizer
+  // build) and the last half second.
   EXPECT_GE(passes, 60) << back.out;
-  EXPECT_LE(passes, 3 * 60) << back.out;
+  EXPECT_LE(passes, 4 * 60) << back.out;
 }
 
 TEST(WindowGame, ABadKeyNameInTheSettingsIsSaidOnceAndMendedAtExit) {
