@@ -539,6 +539,39 @@ TEST(DesktopSession, TheMenuDimsTheLastPictureAndShowsItsText) {
   EXPECT_GT(cream, 20);  // the menu's words
 }
 
+// The select screen's picture after a few passes, with the save notice's
+// gold pixels counted in the band along the bottom where it stands.
+int notice_pixels(const char* shot) {
+  Session r(play_input(10), true);
+  int gold = 0;
+  r.window->script = [&](ScriptedWindow& w) {
+    if (w.passes < 3) return;
+    std::vector<std::uint32_t> picture;
+    w.inner().read_pixels(picture);
+    for (int y = 400; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) gold += picture[static_cast<size_t>(y * 640 + x)] == 0xFFCC48u;
+    if (shot) w.inner().save_png(shot);
+    w.close();
+  };
+  EXPECT_EQ(r.run(), 0);
+  return gold;
+}
+
+TEST(DesktopSession, TheSelectScreenSaysRecordsWereNotSavedUntilASetIsWritten) {
+  TempDir dir;
+  write_dev_stage();
+  write_file("not-a-dir", "x");
+  configure_file_places("", dir.file("not-a-dir"));
+  RecordsState r{};
+  ASSERT_FALSE(write_record_set(r, record_progress | record_tokens));
+  // Over the real select screen, whose art must not be mistaken for it.
+  configure_file_places(TAMARUKE_DATA, dir.path());
+  EXPECT_GT(notice_pixels(std::getenv("TAMARUKE_NOTICE_SHOT")), 200);
+  ASSERT_TRUE(write_record_set(r, record_progress | record_tokens));
+  EXPECT_EQ(notice_pixels(nullptr), 0);
+  configure_file_places("", "");
+}
+
 TEST(DesktopSession, WithoutAnyPictureItSaysWhichDirectoryItLookedIn) {
   TempDir dir;
   configure_file_places(dir.file("nowhere"), dir.path());

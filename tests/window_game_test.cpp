@@ -11,6 +11,14 @@
 #include "test_support.h"
 #include "version.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TAMARUKE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAMARUKE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 using tamaruke::test::run_program;
@@ -50,7 +58,11 @@ TEST(WindowGame, WithoutAGpuNoOpenGlIsLoadedAndTheSelectScreenStaysSmall) {
   const Seen plain = look_at_the_game(dir, "unset SDL_RENDER_DRIVER;");
   ASSERT_GT(plain.rss_kb, 0) << "the game did not start";
   EXPECT_EQ(plain.gl_maps, 0);
+#if !defined(TAMARUKE_ADDRESS_SANITIZER)
+  // The address sanitizer's shadow memory and quarantine make the size
+  // meaningless in that build; the OpenGL check above still holds.
   EXPECT_LT(plain.rss_kb, 120 * 1024);
+#endif
 
   // The user's choice is kept: asked for OpenGL, the game loads it.
   const Seen opengl = look_at_the_game(dir, "export SDL_RENDER_DRIVER=opengl;");
@@ -80,6 +92,30 @@ TEST(WindowGame, ARecordedSessionSaysItsVersionAndPlaysBack) {
   const SimRun back = tamaruke::test::run_sim_binary("--dir " TAMARUKE_DATA " --replay " + dir.file("s.replay"));
   EXPECT_EQ(back.status, 0) << back.out;
   EXPECT_NE(back.out.find("\"passes\":90"), std::string::npos) << back.out;
+}
+
+// Killed mid-session, the recording keeps what was played up to its last
+// flush, and that plays back in step.
+TEST(WindowGame, ARecordingKilledMidSessionPlaysBackToWhereItStopped) {
+  TempDir dir;
+  const std::string file = dir.file("k.replay");
+  const SimRun r = run_program("cd " TAMARUKE_DATA " && (env HOME=" + dir.file("home") + " XDG_DATA_HOME=" +
+                               dir.file("home/share") +
+                               " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " TAMARUKE_GAME " --user-dir=" +
+                               dir.file("user") + " --record=" + file +
+                               " >/dev/null 2>&1 & pid=$!; sleep 4; kill -9 $pid; wait $pid; echo status $?)");
+  EXPECT_NE(r.out.find("status 137"), std::string::npos) << r.out;
+  const SimRun back = tamaruke::test::run_sim_binary("--dir " TAMARUKE_DATA " --replay " + file);
+  ASSERT_EQ(back.status, 0) << back.out;
+  EXPECT_NE(back.out.find("cut short (no end line)"), std::string::npos) << back.out;
+  int passes = 0;
+  const size_t at = back.out.find("\"passes\":");
+  ASSERT_NE(at, std::string::npos) << back.out;
+  std::sscanf(back.out.c_str() + at, "\"passes\":%d", &passes);
+  // Four seconds at 60 passes a second, less start-up (slow in a sanitizer
+  // build) and the last half second.
+  EXPECT_GE(passes, 60) << back.out;
+  EXPECT_LE(passes, 4 * 60) << back.out;
 }
 
 TEST(WindowGame, ABadKeyNameInTheSettingsIsSaidOnceAndMendedAtExit) {

@@ -5,6 +5,7 @@
 
 #include "platform/file_places.h"
 #include "platform/pixel_glyphs.h"
+#include "records/records.h"
 #include "shell/assets.h"
 #include "shell/draw.h"
 #include "shell/shell.h"
@@ -88,11 +89,46 @@ void GameSide::release_clock() {
 
 DesktopSession::DesktopSession(GameState& g, DesktopPlatform& window, Settings& settings,
                                std::function<void(const Settings&)> changed)
-    : g_(g), window_(window), settings_(settings), changed_(std::move(changed)), side_(window) {}
+    : g_(g), window_(window), settings_(settings), changed_(std::move(changed)), side_(window) {
+  side_.set_overlay([this](Platform& pf) { draw_save_notice(pf); });
+}
+
+// A record that could not be written must not look kept: the select screen,
+// where the records are shown, says so until a set is written again.
+void DesktopSession::draw_save_notice(Platform& pf) const {
+  const std::string& problem = record_save_problem();
+  if (problem.empty() || g_.shell.scene != scene_select) return;
+  const std::size_t slash = problem.rfind('/', problem.find(": "));
+  std::string detail = upper(slash == std::string::npos ? problem : problem.substr(slash + 1));
+  const int scale = 2, line = (pixel_glyphs::height + 3) * scale, width = 640 - 2 * 12;
+  const std::size_t fits = static_cast<std::size_t>((width - 16) / (pixel_glyphs::advance * scale));
+  if (detail.size() > fits) detail = detail.substr(0, fits - 3) + "...";
+  const int h = 2 * line + 12, y = 480 - h - 8;
+  draw_frame(pf, 12, y, width, h);
+  draw_pixel_text(pf, 20, y + 8, "RECORDS COULD NOT BE SAVED:", chosen_colour, scale);
+  draw_pixel_text(pf, 20, y + 8 + line, detail, text_colour, scale);
+  pf.set_blend(blend_opaque, 0);
+}
 
 DesktopSession::~DesktopSession() = default;
 
-void DesktopSession::record(std::uint64_t seed) { recorder_ = std::make_unique<ReplayRecorder>(side_, 0, seed); }
+void DesktopSession::record(std::uint64_t seed, ReplayStream* stream) {
+  recorder_ = std::make_unique<ReplayRecorder>(side_, 0, seed);
+  stream_ = stream;
+}
+
+void DesktopSession::flush_recording(bool now) {
+  if (!stream_ || !stream_->is_open() || !recorder_) return;
+  const auto t = std::chrono::steady_clock::now();
+  if (!now && t - flushed_ < std::chrono::milliseconds(500)) return;
+  flushed_ = t;
+  std::string error;
+  if (!stream_->flush(recorder_->replay(), error)) {
+    // The recording goes on in memory and is written whole at the end.
+    std::fprintf(stderr, "tamaruke: %s; the recording is kept until the game ends\n", error.c_str());
+    stream_ = nullptr;
+  }
+}
 
 const Replay* DesktopSession::replay() const { return recorder_ && finished_ ? &recorder_->replay() : nullptr; }
 
@@ -108,6 +144,7 @@ int DesktopSession::run() {
   window_.set_key_bindings(settings_.keys);
   if (window_.pictures_loaded() == 0) tell_no_pictures();
   if (recorder_) recorder_->started(g_);
+  flushed_ = std::chrono::steady_clock::now();
 
   while (!quit_) {
     if (window_.pump_messages() == -1) break;
@@ -121,6 +158,7 @@ int DesktopSession::run() {
     const bool go_on = main_pass(g_, game_pf());
     ++passes_;
     if (recorder_) recorder_->end_pass(g_);
+    flush_recording(false);
     if (!go_on) break;
   }
   if (recorder_) recorder_->finish(g_);

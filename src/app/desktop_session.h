@@ -9,6 +9,7 @@
 // leave line of its replay.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "platform/desktop.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
+#include "replay/replay_stream.h"
 #include "shell/game_state.h"
 
 namespace tamaruke {
@@ -34,6 +36,12 @@ class GameSide final : public ForwardingPlatform {
   explicit GameSide(Platform& window) : ForwardingPlatform(window) {}
   int key_held(int key) override { return key == key_escape ? 0 : in_.key_held(key); }
   int now_ms() override;
+  // Draws over the game's picture just before it is shown (never part of a pass).
+  void present() override {
+    if (overlay_) overlay_(in_);
+    in_.present();
+  }
+  void set_overlay(std::function<void(Platform&)> overlay) { overlay_ = std::move(overlay); }
   void hold_clock();
   void release_clock();
   bool clock_held() const { return held_; }
@@ -42,6 +50,7 @@ class GameSide final : public ForwardingPlatform {
   bool held_ = false;
   std::uint32_t held_at_ = 0;  // the window's clock when it was held
   std::uint32_t offset_ = 0;   // time held so far
+  std::function<void(Platform&)> overlay_;
 };
 
 class DesktopSession {
@@ -52,8 +61,10 @@ class DesktopSession {
                  std::function<void(const Settings&)> changed = {});
   ~DesktopSession();
 
-  // Records the session as a replay of the given seed (before run()).
-  void record(std::uint64_t seed);
+  // Records the session as a replay of the given seed (before run()). With
+  // a stream, what is recorded goes to disk about twice a second as well,
+  // so a crash keeps all but the last moments.
+  void record(std::uint64_t seed, ReplayStream* stream = nullptr);
   // Start-up, then passes until the player quits or the window closes.
   // -1 when the platform cannot start, else 0.
   int run();
@@ -96,6 +107,8 @@ class DesktopSession {
   void bind_captured(const std::string& name);
   void settings_changed();
   void tell_no_pictures();
+  void draw_save_notice(Platform& pf) const;
+  void flush_recording(bool now);
 
   GameState& g_;
   DesktopPlatform& window_;
@@ -103,6 +116,8 @@ class DesktopSession {
   std::function<void(const Settings&)> changed_;
   GameSide side_;
   std::unique_ptr<ReplayRecorder> recorder_;
+  ReplayStream* stream_ = nullptr;
+  std::chrono::steady_clock::time_point flushed_{};
   bool finished_ = false;
 
   Mode mode_ = Mode::running;

@@ -15,6 +15,7 @@
 #include "platform/sdl_platform.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
+#include "replay/replay_stream.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
 
@@ -71,10 +72,12 @@ int main(int argc, char** argv) {
   if (!opt.replay.empty()) {
     std::string error;
     // Read before the window opens, so a bad file fails without flashing one.
-    if (!tamaruke::load_replay(opt.replay, r, error)) {
+    std::string note;
+    if (!tamaruke::load_replay_or_cut_short(opt.replay, r, error, note)) {
       std::fprintf(stderr, "tamaruke: %s\n", error.c_str());
       return 2;
     }
+    if (!note.empty()) std::fprintf(stderr, "tamaruke: %s\n", note.c_str());
   }
 
   const std::string settings_path = tamaruke::user_file(tamaruke::settings_file_name);
@@ -82,8 +85,9 @@ int main(int argc, char** argv) {
   tamaruke::Settings saved = tamaruke::load_settings(settings_path, warning);
   if (!warning.empty()) std::fprintf(stderr, "tamaruke: %s: %s\n", settings_path.c_str(), warning.c_str());
   auto save = [&] {
-    if (!tamaruke::save_settings(settings_path, saved))
-      std::fprintf(stderr, "tamaruke: cannot write %s\n", settings_path.c_str());
+    std::string why;
+    if (!tamaruke::save_settings(settings_path, saved, &why))
+      tamaruke::tell_file_problem(settings_path, "settings not saved: " + why);
   };
   // The command line decides this run only; what the player changes while
   // playing is what gets kept.
@@ -113,6 +117,16 @@ int main(int argc, char** argv) {
     save();
   };
 
+  // A recording goes to disk as it is made, so it is opened before the window.
+  tamaruke::ReplayStream stream;
+  if (!opt.record.empty()) {
+    std::string error;
+    if (!stream.open(opt.record, error)) {
+      std::fprintf(stderr, "tamaruke: %s\n", error.c_str());
+      return 1;
+    }
+  }
+
   auto platform = tamaruke::make_sdl_platform(run.window, window_changed);
   auto game = std::make_unique<tamaruke::GameState>();
   int status = 0;
@@ -137,16 +151,18 @@ int main(int argc, char** argv) {
     const auto seed =
         static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
     tamaruke::seed_random(game->rng, seed);
-    if (!opt.record.empty()) session.record(seed);
+    if (!opt.record.empty()) session.record(seed, &stream);
     if (session.run() == -1) {
       status = -1;
+      stream.discard();
     } else if (!opt.record.empty()) {
       const tamaruke::Replay* rec = session.replay();
       std::string error;
       if (!rec || rec->passes() == 0) {
         std::fprintf(stderr, "tamaruke: nothing played, %s not written\n", opt.record.c_str());
+        stream.discard();
         status = 1;
-      } else if (!tamaruke::save_replay(opt.record, *rec, error)) {
+      } else if (!stream.finish(*rec, error)) {
         std::fprintf(stderr, "tamaruke: %s\n", error.c_str());
         status = 1;
       }

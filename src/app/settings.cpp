@@ -123,20 +123,17 @@ std::string format_settings(const Settings& all) {
 
 Settings load_settings(const std::string& path, std::string& warning) {
   warning.clear();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return Settings{};
-  std::string text;
-  char buf[4096];
-  std::size_t n = 0;
+  std::string text, why;
   // One byte past the limit is enough to know the file is too large.
-  while (text.size() <= settings_max_bytes && (n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  std::fclose(f);
+  const ReadStatus st = read_regular_file(path, settings_max_bytes, text, why);
+  if (st == ReadStatus::refused) warning = why + ", not read: using the defaults";
+  if (st != ReadStatus::ok) return Settings{};
   return parse_settings(text, warning);
 }
 
-bool save_settings(const std::string& path, const Settings& s) {
+bool save_settings(const std::string& path, const Settings& s, std::string* why) {
   const std::string text = format_settings(s);
-  return write_file_atomically(path, text.data(), text.size());
+  return write_file_atomically(path, text.data(), text.size(), why);
 }
 
 }  // namespace tamaruke

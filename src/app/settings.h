@@ -44,8 +44,12 @@ struct Settings {
 Settings parse_settings(const std::string& text, std::string& warning);
 std::string format_settings(const Settings& s);
 
-// A missing file gives the defaults without a warning.
+// A missing file gives the defaults without a warning; a FIFO, device or
+// directory in its place is not opened for long (no wait for a writer) and
+// gives the defaults with a warning.
 Settings load_settings(const std::string& path, std::string& warning);
-bool save_settings(const std::string& path, const Settings& s);
+// False with the reason in why when the file cannot be replaced (it is left
+// as it was, whatever it is).
+bool save_settings(const std::string& path, const Settings& s, std::string* why = nullptr);
 
 }  // namespace tamaruke

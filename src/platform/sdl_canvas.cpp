@@ -7,7 +7,9 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/data_checks.h"
 #include "platform/file_places.h"
@@ -453,10 +455,20 @@ SDL_Surface* grab(SDL_Renderer* renderer, int pic_w, int pic_h, int x, int y, in
 }  // namespace
 
 bool SdlCanvas::save_bmp(const char* file, int x, int y, int width, int height) {
+  if (!file) return false;
   SDL_Surface* s = grab(impl_->renderer, impl_->width, impl_->height, x, y, width, height);
   if (!s) return false;
-  const bool ok = SDL_SaveBMP(s, file) == 0;
+  // Made in memory and put in place whole: the file may be a player's FIFO
+  // or device, which the file layer refuses rather than blocks on or replaces.
+  std::vector<char> bytes(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h) * 4 + 1024);
+  SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  bool ok = rw && SDL_SaveBMP_RW(s, rw, 0) == 0;
+  const Sint64 size = rw ? SDL_RWtell(rw) : -1;
+  if (rw) SDL_RWclose(rw);
   SDL_FreeSurface(s);
+  std::string why;
+  ok = ok && size > 0 && write_file_atomically(file, bytes.data(), static_cast<std::size_t>(size), &why, false);
+  if (!ok && !why.empty()) tell_file_problem(file, "picture not written: " + why);
   return ok;
 }
 

@@ -1,6 +1,8 @@
 // The eight record files: a plain row of decimal digits, one per entry.
 #pragma once
 
+#include <string>
+
 #include "records/records_state.h"
 
 namespace tamaruke {
@@ -35,6 +37,37 @@ void write_best_time_10(const RecordsState& r);
 void write_best_time_100(const RecordsState& r);
 void write_best_kills_1(const RecordsState& r);
 void write_best_kills_10(const RecordsState& r);
+
+// The eight files as bits, for writing several of them as one set.
+enum RecordFile : unsigned {
+  record_progress = 1u << 0,
+  record_tokens = 1u << 1,
+  record_life = 1u << 2,
+  record_time_1 = 1u << 3,
+  record_time_10 = 1u << 4,
+  record_time_100 = 1u << 5,
+  record_kills_1 = 1u << 6,
+  record_kills_10 = 1u << 7,
+};
+// The small file that names a set of record files while it is being put in
+// place, in the user directory.
+inline constexpr char record_journal_name[] = "records.journal";
+
+// Writes the named files (RecordFile bits) as one set: after a crash at any
+// moment either all of them hold the new digits or all the old. Each new
+// file is written beside its record ("<target>.new") and flushed, then the
+// journal naming them is put in place, the files are renamed over the
+// records, the directories flushed and the journal removed; start-up
+// finishes a set whose journal is there and drops one whose journal is not.
+// A failure leaves the old records, says once on the terminal which file
+// failed and why, and is kept for record_save_problem until a set is
+// written. True when the whole set is on disk.
+bool write_record_set(const RecordsState& r, unsigned files);
+// Empty after a successful write; else "FILE: reason" of the last failure.
+const std::string& record_save_problem();
+// Start-up: puts a set whose journal names it fully in place, or removes
+// the new files of a set that never got its journal.
+void settle_record_set();
 
 // Sum of the best tokens of stages 1..15: above 69 it unlocks the extra stage.
 int token_total_of(const RecordsState& r);

@@ -177,14 +177,14 @@ void result_scene(GameState& g) {
     if (s.max_stage < n + 1 && s.max_stage < 14) s.max_stage = n + 1;
     rec.progress_digits[0] = s.max_stage / 10;
     rec.progress_digits[1] = s.max_stage % 10;
-    write_progress(rec);
+    unsigned written = record_progress;
 
     if (g.player.tokens >= rec.best_tokens[n]) {
       rec.best_tokens[n] = std::clamp(g.player.tokens, 0, 9);
       rec.new_token_record_stage = n;
       if (n == 7 || n == 14) rec.best_tokens[n] = 5;
     }
-    write_best_tokens(rec);
+    written |= record_tokens;
 
     // Records hold one digit per position: a count that does not fit is kept
     // as the largest value the files can store, in memory as on disk.
@@ -193,16 +193,14 @@ void result_scene(GameState& g) {
       rec.best_life[n] = life;
       rec.new_life_record_stage = n;
     }
-    write_best_life(rec);
+    written |= record_life;
 
     const int stored = rec.best_time_1[n] + 10 * rec.best_time_10[n] + 100 * rec.best_time_100[n];
     if (stored >= g.effects.stage_seconds || stored == 0) {
       rec.best_time_1[n] = g.effects.time_digit_1;
-      write_best_time_1(rec);
       rec.best_time_10[n] = g.effects.time_digit_10;
-      write_best_time_10(rec);
       rec.best_time_100[n] = g.effects.time_digit_100;
-      write_best_time_100(rec);
+      written |= record_time_1 | record_time_10 | record_time_100;
       rec.new_time_record_stage = n;
     }
 
@@ -211,14 +209,16 @@ void result_scene(GameState& g) {
       rec.new_kill_record_stage = n;
       if (kills < 10) {
         rec.best_kills_1[n] = kills;
-        write_best_kills_1(rec);
+        written |= record_kills_1;
       } else {
         rec.best_kills_1[n] = kills % 10;
-        write_best_kills_1(rec);
         rec.best_kills_10[n] = kills / 10;
-        write_best_kills_10(rec);
+        written |= record_kills_1 | record_kills_10;
       }
     }
+    // One set on disk: a crash never leaves a time or kill record whose
+    // digits come half from the old record and half from the new.
+    write_record_set(rec, written);
   }
   s.scene = n == 14 ? scene_ending : scene_back_to_select;
 }

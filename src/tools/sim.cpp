@@ -12,6 +12,7 @@
 #include "platform/file_places.h"
 #include "platform/headless_platform.h"
 #include "replay/replay.h"
+#include "replay/replay_stream.h"
 #include "replay/replay_platform.h"
 #include "shell/field_registry.h"
 #include "shell/shell.h"
@@ -222,10 +223,12 @@ bool enter_dirs(const SimOptions& o, const std::string& invocation_dir) {
 int replay_sim(const SimOptions& o, const std::string& invocation_dir) {
   Replay r;
   std::string error;
-  if (!load_replay(o.replay_file, r, error)) {
+  std::string note;
+  if (!load_replay_or_cut_short(o.replay_file, r, error, note)) {
     std::fprintf(stderr, "tamaruke-sim: %s\n", error.c_str());
     return 2;
   }
+  if (!note.empty()) std::fprintf(stderr, "tamaruke-sim: %s\n", note.c_str());
   std::vector<FieldRegistry::Ref> watch;
   for (const std::string& name : o.watch) {
     const auto ref = field_registry().resolve(name, &error);
