@@ -14,6 +14,9 @@ Ideas (over stage 11):
 - Still while you touch an arm: rocking pairs turn only while the player
   touches no rotating object, all in step. Two end to end make a bridge
   when level; a jump for the token above them lets both turn further.
+- Posts over the lake: the last climb is a lift up from the rocking
+  pair and three posts three cells wide, each a jump over water onto a
+  top barely wider than the body.
 - The machines: three pistons (vertical shuttles) under an overhang, out
   of step so they are passed one at a time; a horizontal shuttle that runs
   the bridge under the great wheel and has to be jumped; lifts down to the
@@ -136,20 +139,25 @@ def build():
     s.fill(477, 84, 522, LOW - 1, EMPTY)
     s.fill(477, LOW - 4, 479, LOW - 1, GROUND)     # sills at both mouths
     s.fill(484, LOW - 4, 485, LOW - 1, GROUND)     # and one inside, so the shuttle turns short of the mouth
-    s.fill(520, LOW - 6, 522, LOW - 1, GROUND)     # turn the shuttle back
+    s.fill(520, LOW - 5, 522, LOW - 1, GROUND)     # turn the shuttle back
     s.fill(488, 74, 505, 83, EMPTY)                # the pocket: a hole up ...
     s.fill(498, 84, 505, 84, GROUND)               # ... and a floor beside it
     s.put(502, 81, TOKEN)                          # token 5 in the pocket
     s.put(510, LOW - 4, SHUTTLE_H)
     s.coins(481, 487, LOW - 3, step=3)
 
-    # --- The last run (523..599): over a rocking pair and up a stepped
-    # cliff to the goal, where a homing machine wakes and sweeps the last
+    # --- The last run (523..599): over a rocking pair, up a lift and over
+    # three posts to the goal, where a homing machine wakes and sweeps the last
     # steps with its ring of fire; it cannot be shot, only outrun.
     s.put(538, LOW - 4, ROCKING_PAIR)
-    for i, c0 in enumerate(range(553, 581, 7)):
-        s.ground(c0, c0 + 6, 84 - 11 * i)
-    s.ground(581, 599, ROAD)
+    # The cliff is broken into narrow posts standing in the lake, three
+    # cells wide: the first rise is a lift waited for at the pair's end and
+    # left for a post by a short, careful step, then each climb is a jump
+    # over water onto a top barely wider than the body, under the ring.
+    s.put(554, 93, LIFT_UP)
+    for i, c0 in enumerate(range(561, 585, 8)):
+        s.ground(c0, c0 + 2, 75 - 11 * i)
+    s.ground(585, 599, ROAD)
     s.coins(583, 589, ROAD - 3, step=3)
     s.put(592, ROAD - 1, GOAL)
     s.put(599, 20, HOMING)
