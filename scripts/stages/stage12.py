@@ -15,8 +15,9 @@ Ideas (over stage 11):
   touches no rotating object, all in step. Two end to end make a bridge
   when level; a jump for the token above them lets both turn further.
 - Posts over the lake: the last climb is a lift up from the rocking
-  pair and three posts three cells wide, each a jump over water onto a
-  top barely wider than the body.
+  pair, a hop to a post and two full jumps onto posts three cells wide,
+  barely wider than the body. On the way down the stones beside the lifts
+  are narrow too, and the last one is a running jump from its very edge.
 - The machines: three pistons (vertical shuttles) under an overhang, out
   of step so they are passed one at a time; a horizontal shuttle that runs
   the bridge under the great wheel and has to be jumped; lifts down to the
@@ -122,10 +123,10 @@ def build():
     s.put(381, 56, ARM_UP_DOWN_LEFT)
     pillar(s, 392, 400, 64)
     s.put(402, 83, LIFT_UP)                        # a lift that comes up to the stone
-    pillar(s, 409, 414, 83)                        # and sinks to the next one,
+    pillar(s, 409, 412, 83)                        # and sinks to the next one,
     s.put(416, 102, LIFT_UP)                       # a second lift down to the lake
-    pillar(s, 423, 432, 102)
-    pillar(s, 436, 446, LOW)
+    pillar(s, 423, 428, 102)                       # short: jump from its edge
+    pillar(s, 437, 446, LOW)
     s.coin_arc(368, 390, 54, height=5)
 
     # --- A fourth small wheel round a bar at the foot of the hill (447..476).
@@ -150,16 +151,17 @@ def build():
     # three posts to the goal, where a homing machine wakes and sweeps the last
     # steps with its ring of fire; it cannot be shot, only outrun.
     s.put(538, LOW - 4, ROCKING_PAIR)
-    # The cliff is broken into narrow posts standing in the lake, three
-    # cells wide: the first rise is a lift waited for at the pair's end and
-    # left for a post by a short, careful step, then each climb is a jump
-    # over water onto a top barely wider than the body, under the ring.
+    # The cliff is broken into narrow posts standing in the lake: the first
+    # rise is a lift waited for at the pair's end and left by a hop to a
+    # post four cells wide (a hop off a moving lift gets a little room),
+    # then two posts three cells wide, each a full jump away, so a jump let
+    # go early falls short and one held too long runs off the far side.
     s.put(554, 93, LIFT_UP)
-    for i, c0 in enumerate(range(561, 585, 8)):
-        s.ground(c0, c0 + 2, 75 - 11 * i)
+    for i, c0 in enumerate((561, 569, 578)):
+        s.ground(c0, c0 + (3 if i == 0 else 2), 75 - 11 * i)
     s.ground(585, 599, ROAD)
     s.coins(583, 589, ROAD - 3, step=3)
-    s.put(592, ROAD - 1, GOAL)
+    s.put(590, ROAD - 1, GOAL)
     s.put(599, 20, HOMING)
     return s
 
