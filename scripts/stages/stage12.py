@@ -79,7 +79,7 @@ def build():
     # --- The arm bridge (65..104): a T of arms over the first water.
     s.put(85, SHORE, ARM_T)
     s.coins(76, 94, SHORE - 3, step=3)
-    s.ground(105, 128, SHORE - 12)                 # a bank a jump higher
+    s.ground(108, 128, SHORE - 12)                 # a bank a jump higher, its edge just where the jump comes down
 
     # --- Two rocking pairs end to end (129..188). They turn together and
     # stand still together: walk them while they are level; a jump for the
@@ -87,7 +87,7 @@ def build():
     s.put(144, SHORE - 12, ROCKING_PAIR)
     s.put(173, SHORE - 12, ROCKING_PAIR)           # end to end when level
     s.put(172, SHORE - 26, TOKEN)                  # token 2 over the second pivot
-    s.ground(192, 213, SHORE)
+    s.ground(196, 213, SHORE)                      # the landing past the pairs starts where the jump comes down
 
     # --- The wheel tower (214..262): three bars one above the other, each
     # through a small wheel, each wheel entered and left level with its bar.
@@ -108,7 +108,7 @@ def build():
 
     # --- The high road (247..367) under the great wheel, swept by a
     # horizontal shuttle that has to be jumped.
-    pillar(s, 270, 296, ROAD - 3)                  # the road dips between two
+    pillar(s, 273, 296, ROAD - 3)                  # the road dips between two
     pillar(s, 351, 367, ROAD - 3)                  # pillars to a bridge of bars
     s.put(310, ROAD, ARM_PAIR)                     # (so that the wheel's rim swings
     s.put(336, ROAD, ARM_PAIR)                     # through open air below them)
