@@ -14,6 +14,10 @@ Ideas (over stage 11):
 - Still while you touch an arm: rocking pairs turn only while the player
   touches no rotating object, all in step. Two end to end make a bridge
   when level; a jump for the token above them lets both turn further.
+- Posts over the lake: the last climb is a lift up from the rocking
+  pair, a hop to a post and two full jumps onto posts three cells wide,
+  barely wider than the body. On the way down the stones beside the lifts
+  are narrow too, and the last one is a running jump from its very edge.
 - The machines: three pistons (vertical shuttles) under an overhang, out
   of step so they are passed one at a time; a horizontal shuttle that runs
   the bridge under the great wheel and has to be jumped; lifts down to the
@@ -75,7 +79,7 @@ def build():
     # --- The arm bridge (65..104): a T of arms over the first water.
     s.put(85, SHORE, ARM_T)
     s.coins(76, 94, SHORE - 3, step=3)
-    s.ground(105, 128, SHORE - 12)                 # a bank a jump higher
+    s.ground(108, 128, SHORE - 12)                 # a bank a jump higher, its edge just where the jump comes down
 
     # --- Two rocking pairs end to end (129..188). They turn together and
     # stand still together: walk them while they are level; a jump for the
@@ -83,7 +87,7 @@ def build():
     s.put(144, SHORE - 12, ROCKING_PAIR)
     s.put(173, SHORE - 12, ROCKING_PAIR)           # end to end when level
     s.put(172, SHORE - 26, TOKEN)                  # token 2 over the second pivot
-    s.ground(192, 213, SHORE)
+    s.ground(196, 213, SHORE)                      # the landing past the pairs starts where the jump comes down
 
     # --- The wheel tower (214..262): three bars one above the other, each
     # through a small wheel, each wheel entered and left level with its bar.
@@ -104,7 +108,7 @@ def build():
 
     # --- The high road (247..367) under the great wheel, swept by a
     # horizontal shuttle that has to be jumped.
-    pillar(s, 270, 296, ROAD - 3)                  # the road dips between two
+    pillar(s, 273, 296, ROAD - 3)                  # the road dips between two
     pillar(s, 351, 367, ROAD - 3)                  # pillars to a bridge of bars
     s.put(310, ROAD, ARM_PAIR)                     # (so that the wheel's rim swings
     s.put(336, ROAD, ARM_PAIR)                     # through open air below them)
@@ -119,10 +123,10 @@ def build():
     s.put(381, 56, ARM_UP_DOWN_LEFT)
     pillar(s, 392, 400, 64)
     s.put(402, 83, LIFT_UP)                        # a lift that comes up to the stone
-    pillar(s, 409, 414, 83)                        # and sinks to the next one,
+    pillar(s, 409, 412, 83)                        # and sinks to the next one,
     s.put(416, 102, LIFT_UP)                       # a second lift down to the lake
-    pillar(s, 423, 432, 102)
-    pillar(s, 436, 446, LOW)
+    pillar(s, 423, 428, 102)                       # short: jump from its edge
+    pillar(s, 437, 446, LOW)
     s.coin_arc(368, 390, 54, height=5)
 
     # --- A fourth small wheel round a bar at the foot of the hill (447..476).
@@ -136,22 +140,28 @@ def build():
     s.fill(477, 84, 522, LOW - 1, EMPTY)
     s.fill(477, LOW - 4, 479, LOW - 1, GROUND)     # sills at both mouths
     s.fill(484, LOW - 4, 485, LOW - 1, GROUND)     # and one inside, so the shuttle turns short of the mouth
-    s.fill(520, LOW - 6, 522, LOW - 1, GROUND)     # turn the shuttle back
+    s.fill(520, LOW - 5, 522, LOW - 1, GROUND)     # turn the shuttle back
     s.fill(488, 74, 505, 83, EMPTY)                # the pocket: a hole up ...
     s.fill(498, 84, 505, 84, GROUND)               # ... and a floor beside it
     s.put(502, 81, TOKEN)                          # token 5 in the pocket
     s.put(510, LOW - 4, SHUTTLE_H)
     s.coins(481, 487, LOW - 3, step=3)
 
-    # --- The last run (523..599): over a rocking pair and up a stepped
-    # cliff to the goal, where a homing machine wakes and sweeps the last
+    # --- The last run (523..599): over a rocking pair, up a lift and over
+    # three posts to the goal, where a homing machine wakes and sweeps the last
     # steps with its ring of fire; it cannot be shot, only outrun.
     s.put(538, LOW - 4, ROCKING_PAIR)
-    for i, c0 in enumerate(range(553, 581, 7)):
-        s.ground(c0, c0 + 6, 84 - 11 * i)
-    s.ground(581, 599, ROAD)
+    # The cliff is broken into narrow posts standing in the lake: the first
+    # rise is a lift waited for at the pair's end and left by a hop to a
+    # post four cells wide (a hop off a moving lift gets a little room),
+    # then two posts three cells wide, each a full jump away, so a jump let
+    # go early falls short and one held too long runs off the far side.
+    s.put(554, 93, LIFT_UP)
+    for i, c0 in enumerate((561, 569, 578)):
+        s.ground(c0, c0 + (3 if i == 0 else 2), 75 - 11 * i)
+    s.ground(585, 599, ROAD)
     s.coins(583, 589, ROAD - 3, step=3)
-    s.put(592, ROAD - 1, GOAL)
+    s.put(590, ROAD - 1, GOAL)
     s.put(599, 20, HOMING)
     return s
 
