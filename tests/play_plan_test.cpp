@@ -16,6 +16,7 @@
 #include "test_support.h"
 #include "tools/jitter.h"
 #include "tools/play_plan.h"
+#include "tools/proof_run.h"
 
 namespace tamaruke {
 namespace {
@@ -188,6 +189,35 @@ TEST(PlayPlan, WaitsUntilTheWayAheadIsClear) {
   EXPECT_LT(rush.life, 3);
   EXPECT_EQ(wait.life, 3);
   EXPECT_GT(wait.goal_pass, rush.goal_pass + 60) << "the wait is for the bar to turn away";
+}
+
+TEST(PlayPlan, AGoalTouchedAndThenLostIsNoClear) {
+  // A machine that knocks the player off in the first passes of the tally
+  // takes the goal away: only the result step counts as a clear, for the
+  // proof tools as for the replay player.
+  TempDir dir;
+  field().write(2);
+  WorkDir work(".");
+  std::string error;
+  ASSERT_TRUE(use_data_dir(work, ".", 2, error)) << error;
+  EmptyRecords records;
+  HeadlessPlatform hp{HeadlessOptions{}};
+  SteeredPlatform pf(hp);
+  for (const bool knocked : {false, true}) {
+    SCOPED_TRACE(knocked ? "knocked off" : "left alone");
+    auto g = std::make_unique<GameState>();
+    ASSERT_TRUE(start_stage(*g, pf, 2, 1, error)) << error;
+    int pass = 1;
+    while (!stage_finished(*g) && pass < 2000) pf.pass(*g, ++pass, input_right);
+    ASSERT_TRUE(stage_finished(*g));
+    if (knocked) {
+      g->player.player_state = 1;
+      g->player.player_x -= 200;
+    }
+    EXPECT_EQ(play_out_clear(*g, pf, pass), !knocked);
+  }
+  hp.release_sounds();
+  hp.platform_shutdown();
 }
 
 TEST(Jitter, TimingErrorsHurtOnNarrowStonesNotOnAnOpenField) {

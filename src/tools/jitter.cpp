@@ -193,7 +193,10 @@ JitterResult jitter_plan(const JitterOptions& o) {
   // The stage clock of the whole proof: it runs on through the tally.
   int pass = cur.pass;
   std::vector<int> rest;
-  play_to_select(*g, pf, pass, rest);
+  if (!play_to_select(*g, pf, pass, rest)) {
+    res.failure = o.play_file + ": stage " + std::to_string(o.stage) + ": the goal was reached but the clear did not stand";
+    return res;
+  }
   res.goal_pass = cur.goal_pass;
   res.stage_seconds = g->effects.stage_seconds;
 
@@ -232,7 +235,11 @@ JitterResult jitter_plan(const JitterOptions& o) {
       if (snaps[i].cursor.step <= first) from = i;
     std::memcpy(static_cast<void*>(g.get()), snaps[from].state.get(), sizeof(GameState));
     PlanExecutor::Cursor c = snaps[from].cursor;
-    const PlanExecutor::Outcome out = ex.run(*g, c, &shifts, nullptr, {}, message);
+    PlanExecutor::Outcome out = ex.run(*g, c, &shifts, nullptr, {}, message);
+    if (out == PlanExecutor::cleared && !play_out_clear(*g, pf, c.pass)) {
+      out = PlanExecutor::lost;
+      message = "the goal was reached, then a hit took it away (pass " + std::to_string(c.pass) + ")";
+    }
     if (out == PlanExecutor::cleared) {
       ++res.cleared;
     } else {
@@ -322,7 +329,7 @@ JitterResult jitter_replay(const JitterOptions& o) {
       ++pass;
       pf.pass(*g, pass, pass <= static_cast<int>(in.size()) ? in[static_cast<size_t>(pass - 1)] : 0);
       if (stage_finished(*g)) {
-        cleared = true;
+        cleared = play_out_clear(*g, pf, pass);
         break;
       }
       if (stage_lost(*g)) break;

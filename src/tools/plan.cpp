@@ -649,6 +649,10 @@ void finish_proof(const PlanOptions& o, const std::vector<int>& inputs, std::uin
     res.failure = "the recorded run drifted from the one played";
     return;
   }
+  if (!rec.finished) {
+    res.failure = "the goal was reached but the clear did not stand (a hit during the tally)";
+    return;
+  }
   if (const LimitBreak b = check_person_limits(rec.replay.inputs); b.broken()) {
     res.failure = "the input breaks a person's limits at pass " + std::to_string(b.pass) + ": " + b.what;
     return;

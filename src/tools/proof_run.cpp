@@ -74,11 +74,25 @@ bool stage_lost(const GameState& g) {
   return g.shell.exit_timer > 0 && !stage_finished(g);
 }
 
-void play_to_select(GameState& g, SteeredPlatform& pf, int& pass, std::vector<int>& inputs) {
+// The play has ended, and it ended as a clear: the result step runs within
+// the pass that leaves the play, so what is left to see is how it ended.
+namespace {
+bool clear_stood(const GameState& g) { return g.shell.scene != scene_play && stage_finished(g); }
+}  // namespace
+
+bool play_to_select(GameState& g, SteeredPlatform& pf, int& pass, std::vector<int>& inputs) {
+  bool stood = false;
   for (int guard = 0; g.shell.scene != scene_select && guard < 60 * 60; ++guard) {
     pf.pass(g, ++pass, 0);
     inputs.push_back(0);
+    stood |= clear_stood(g);
   }
+  return stood;
+}
+
+bool play_out_clear(GameState& g, SteeredPlatform& pf, int& pass) {
+  for (int guard = 0; g.shell.scene == scene_play && guard < 60 * 60; ++guard) pf.pass(g, ++pass, 0);
+  return clear_stood(g);
 }
 
 bool record_run(int stage, std::uint64_t seed, const std::vector<int>& inputs, RecordedRun& out, std::string& error) {
@@ -100,7 +114,7 @@ bool record_run(int stage, std::uint64_t seed, const std::vector<int>& inputs, R
     hp.pump_messages();
     main_pass(*g, recorder);
     recorder.end_pass(*g);
-    out.finished |= stage_finished(*g);
+    out.finished |= clear_stood(*g);
   }
   out.replay = recorder.finish(*g);
   out.hash = state_hash(*g);

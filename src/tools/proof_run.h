@@ -64,6 +64,8 @@ struct RecordedRun {
   Replay replay;
   std::uint64_t hash = 0;
   int tokens = 0, life = 0, kills = 0, stage_seconds = 0;
+  // The result step ran after a clear: touching the goal is not enough, a
+  // hit in the first passes of the tally takes the goal away again.
   bool finished = false;
 };
 
@@ -72,7 +74,11 @@ struct RecordedRun {
 bool record_run(int stage, std::uint64_t seed, const std::vector<int>& inputs, RecordedRun& out, std::string& error);
 
 // Inputs of nothing held until the select screen is back after a clear, at
-// most a minute: the tally and the result step belong to the proof.
-void play_to_select(GameState& g, SteeredPlatform& pf, int& pass, std::vector<int>& inputs);
+// most a minute: the tally and the result step belong to the proof. Says
+// whether the clear stood (the play reached the result step).
+bool play_to_select(GameState& g, SteeredPlatform& pf, int& pass, std::vector<int>& inputs);
+
+// The same for a run that is not recorded.
+bool play_out_clear(GameState& g, SteeredPlatform& pf, int& pass);
 
 }  // namespace tamaruke
