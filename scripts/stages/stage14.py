@@ -17,9 +17,9 @@ Ideas:
   clear and run to the next one.
 - A stone under the boss lifts the bottom of its swing, so the low swings
   come in a changing rhythm as the stones go by.
-- Halfway, the seventh stone is a wider altar under a one-way ledge with a
-  life on it: climbing for it means standing in the boss's lane for a moment.
-  The ledge (shots and bullets pass it) also holds the boss high for a while.
+- Halfway, the seventh stone is a wider altar with a life on the shelf of
+  an offering stand: climbing for it means standing in the boss's lane for a moment.
+  The shelf (shots and bullets pass it) also holds the boss high for a while.
 - The opening is under a fireball wheel (stand, do not jump there), and
   wanderers drift over three of the courts between the stones.
 - The last stone is the place for a last stand: from its top the player's
@@ -47,9 +47,11 @@ for c in STONES:
     b.ground(c, c + STONE_W - 1, STONE_TOP, FLOOR - 1)
 # the life's stone is an altar, wide enough to stand on
 b.ground(LIFE_STONE, LIFE_STONE + ALTAR_W - 1, STONE_TOP, FLOOR - 1)
-# over the stone with the life, a one-way ledge: no cover (shots and
-# bullets pass it), only a perch in the boss's lane
+# over the altar, an offering stand of one-way poles and a shelf: no cover
+# (shots and bullets pass it), only a perch in the boss's lane
 b.one_way(LIFE_STONE - 1, LIFE_STONE + ALTAR_W, LEDGE)
+for c in (LIFE_STONE, LIFE_STONE + ALTAR_W - 1):
+    b.fill(c, LEDGE + 1, c, STONE_TOP - 1, ONE_WAY)
 b.put(LIFE_STONE + 3, LEDGE - 3, EXTRA_LIFE)
 for c, r in RINGS:
     b.put(c, r, HUB_SMALL)
