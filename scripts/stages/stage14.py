@@ -5,10 +5,11 @@ and bobs between the vault and whatever lies under it, firing at the
 player about once a second while it rises and answering every hit.
 
 Ideas:
-- Standing stones rise from the floor every thirty columns. A player tucked
-  in on the left of one is sheltered: the boss's shots break on the stone,
-  unless it fires from high up and close by. To hit back, jump straight up
-  from the shelter and fire over the stone while the boss swings low; its
+- Standing stones rise from the floor every thirty-six columns. A player
+  tucked in on the left of one is sheltered: the boss's shots break on the
+  stone, unless it fires from high up and close by. To hit back, jump
+  straight up from the shelter and fire over the stone while the boss swings
+  low; its
   answers are aimed where the player was, so wait for them to break on the
   stone or pass overhead before jumping again.
 - The stones drift left with the floor, so each shelter lasts only a few
@@ -17,13 +18,14 @@ Ideas:
   clear and run to the next one.
 - A stone under the boss lifts the bottom of its swing, so the low swings
   come in a changing rhythm as the stones go by.
-- Halfway, the seventh stone is a wider altar with a life on the shelf of
-  an offering stand: climbing for it means standing in the boss's lane for a moment.
+- Halfway, the sixth stone is a wider altar with a life on the shelf of an
+  offering stand: climbing for it means standing in the boss's lane.
   The shelf (shots and bullets pass it) also holds the boss high for a while.
 - The opening is under a fireball wheel (stand, do not jump there), and
-  wanderers drift over three of the courts between the stones.
-- The last stone is the place for a last stand: from its top the player's
-  shots are level with the boss's swing.
+  wanderers drift over four of the courts between the stones.
+- Near the end, a stone's top is the place for a last stand: from up there
+  the player's shots are level with the boss's swing, and so are its
+  answers.
 """
 from kit_stagesC import *
 
@@ -32,13 +34,13 @@ VAULT = 12                 # last solid row of the vault: the top of the boss's 
                            # that its shots from up there clear a stone near it
 STONE_TOP = 42             # twelve rows tall: a full jump clears it, a standing body hides behind it
 STONE_W = 3
-# A stone every thirty columns: the player moves on about every eight seconds
-STONES = list(range(30, 590, 30))
-LIFE_STONE = STONES[6]
+# A stone every thirty-six columns: the player moves on about every ten seconds
+STONES = list(range(30, 590, 36))
+LIFE_STONE = STONES[5]
 ALTAR_W = 6
 LEDGE = 32                 # a one-way perch over the life's stone, in the boss's lane
 RINGS = [(9, 32)]
-WANDERERS = [(STONES[k] + 15, 26) for k in (3, 5, 8)]
+WANDERERS = [(STONES[k] + 15, 26) for k in (1, 3, 5, 8)]
 
 b = Builder()
 b.ground(0, 599, FLOOR)
