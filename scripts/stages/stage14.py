@@ -9,11 +9,10 @@ Ideas:
   tucked in on the left of one is sheltered: the boss's shots break on the
   stone, unless it fires from high up and close by. To hit back, jump
   straight up from the shelter and fire over the stone while the boss swings
-  low; its
-  answers are aimed where the player was, so wait for them to break on the
-  stone or pass overhead before jumping again.
-- The stones drift left with the floor, so each shelter lasts only a few
-  seconds: before the screen's edge pins the player against the stone (and
+  low; its answers are aimed where the player was, so wait for them to
+  break on the stone or pass overhead before jumping again.
+- The stones drift left with the floor, so each shelter lasts only some
+  ten seconds: before the screen's edge pins the player against a stone (and
   squeezes it out of the world), jump the stone once the air over it is
   clear and run to the next one.
 - A stone under the boss lifts the bottom of its swing, so the low swings
