@@ -1,46 +1,59 @@
-"""Stage 14: the last boss arena, the gantry.
+"""Stage 14: the last boss arena, the cloister of stones.
 
 The arena drifts right with the boss, which keeps its place on the screen
-and bobs between the ceiling and whatever lies under it, firing at the
+and bobs between the vault and whatever lies under it, firing at the
 player about once a second while it rises and answering every hit.
 
 Ideas:
-- A solid gantry runs high over the floor: the boss rides above it, out of
-  reach, and its shots break on it, so the floor beneath is a covered road.
-  Every eighty columns the gantry is broken for fifty-odd: there the boss
-  sinks to the floor, and that is the only time it can be hit. The breaks
-  show on the screen well before the boss reaches them.
-- In a break the cover is gone: hop and fire in short bursts (a long burst
-  brings a stream of answers), then jump the answers as they come in level.
-- Everything from before comes back at once under the auto-scroll: pits that
-  drop out of the world (jumped under the gantry's low ceiling, so with a
-  short hop), wanderers crossing the air, fireball arcs turning in the later
-  breaks, and at the start a one-way step onto the gantry top, guarded by a
-  fireball arc: the high road in the boss's own lane, for a shorter and
-  hotter fight.
+- Standing stones rise from the floor every thirty-six columns. A player
+  tucked in on the left of one is sheltered: the boss's shots break on the
+  stone, unless it fires from high up and close by. To hit back, jump
+  straight up from the shelter and fire over the stone while the boss swings
+  low; its answers are aimed where the player was, so wait for them to
+  break on the stone or pass overhead before jumping again.
+- The stones drift left with the floor, so each shelter lasts only some
+  ten seconds: before the screen's edge pins the player against a stone (and
+  squeezes it out of the world), jump the stone once the air over it is
+  clear and run to the next one.
+- A stone under the boss lifts the bottom of its swing, so the low swings
+  come in a changing rhythm as the stones go by.
+- Halfway, the sixth stone is a wider altar with a life on the shelf of an
+  offering stand: climbing for it means standing in the boss's lane.
+  The shelf (shots and bullets pass it) also holds the boss high for a while.
+- The opening is under a fireball wheel (stand, do not jump there), and
+  wanderers drift over four of the courts between the stones.
+- Near the end, a stone's top is the place for a last stand: from up there
+  the player's shots are level with the boss's swing, and so are its
+  answers.
 """
 from kit_stagesC import *
 
 FLOOR = 54
-GANTRY = 36                # the boss turns on it: its lowest point is above a standing player's shots
-# Breaks in the gantry (first column, width). Each ends while the boss is on its
-# way up, so it rises back over the gantry instead of being shut in beneath it.
-BREAKS = [(100, 54), (180, 52), (260, 50), (340, 62), (420, 56), (500, 56)]
-PITS = [(40, 44), (70, 75), (244, 249), (282, 286), (324, 329), (404, 409), (484, 489)]
-RINGS = [(14, 31), (368, 30), (528, 30)]
-WANDERERS = [(60, 20), (150, 16), (250, 22), (350, 18)]
+VAULT = 12                 # last solid row of the vault: the top of the boss's swing, high enough
+                           # that its shots from up there clear a stone near it
+STONE_TOP = 42             # twelve rows tall: a full jump clears it, a standing body hides behind it
+STONE_W = 3
+# A stone every thirty-six columns: the player moves on about every ten seconds
+STONES = list(range(30, 590, 36))
+LIFE_STONE = STONES[5]
+ALTAR_W = 6
+LEDGE = 32                 # a one-way perch over the life's stone, in the boss's lane
+RINGS = [(9, 32)]
+WANDERERS = [(STONES[k] + 15, 26) for k in (1, 3, 5, 8)]
 
 b = Builder()
 b.ground(0, 599, FLOOR)
-b.ground(0, 599, 0, 2)
-b.ground(30, 599, GANTRY, GANTRY)
-for c0, width in BREAKS:
-    b.clear(c0, GANTRY, c0 + width - 1, GANTRY)
-# a one-way step at the start leads up onto the gantry: the high road, in the
-# boss's lane and in reach of it, for whoever wants a shorter, hotter fight
-b.one_way(16, 23, GANTRY + 8)
-for c0, c1 in PITS:
-    b.clear(c0, FLOOR, c1, ROWS - 1)
+b.ground(0, 599, 0, VAULT)
+for c in STONES:
+    b.ground(c, c + STONE_W - 1, STONE_TOP, FLOOR - 1)
+# the life's stone is an altar, wide enough to stand on
+b.ground(LIFE_STONE, LIFE_STONE + ALTAR_W - 1, STONE_TOP, FLOOR - 1)
+# over the altar, an offering stand of one-way poles and a shelf: no cover
+# (shots and bullets pass it), only a perch in the boss's lane
+b.one_way(LIFE_STONE - 1, LIFE_STONE + ALTAR_W, LEDGE)
+for c in (LIFE_STONE, LIFE_STONE + ALTAR_W - 1):
+    b.fill(c, LEDGE + 1, c, STONE_TOP - 1, ONE_WAY)
+b.put(LIFE_STONE + 3, LEDGE - 3, EXTRA_LIFE)
 for c, r in RINGS:
     b.put(c, r, HUB_SMALL)
 for c, r in WANDERERS:
