@@ -1,9 +1,6 @@
-"""Stage 9: shuttles over the sky (theme 10, scroll mode 0).
+"""Stage 9: the high hills (theme 10, scroll mode 0).
 
-Horizontal shuttles ferry the player over pits too wide to jump, and a climb
-up a cliff face on turnstile arms that stand still (nothing in this stage
-switches them) teaches that arms are ledges. New foes: the jumper that hops
-over shots, the four-shot gunner and the bobbing volley thrower.
+(draft 2)
 """
 
 import os
@@ -12,58 +9,117 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kit_stagesb import *  # noqa: E402,F401,F403
 
-F = 90  # the floor's top row
+JUMPER, GUNNER, BOBBER = 38, 39, 40
+SHUTTLE_OUT, SHUTTLE_BACK = 49, 51            # horizontal shuttles: right first / left first
+ARMS_RIGHT_UP, ARMS_LEFT_UP = 54, 57          # turnstile arms that nothing here turns
+
+
+def walker(s, col, floor_row, code):
+    """A ground enemy two cells above its floor: it drops onto it and walks
+    left, towards a player coming from the left (one spawned standing in
+    the floor turns right at once)."""
+    s.put(col, floor_row - 2, code)
+
+
+def chimney(s, left_arm_col, right_arm_col, left_rows, right_rows):
+    """Still arms up both sides of a chimney: ledges to the right from its
+    left wall, ledges to the left from its right wall."""
+    for row in left_rows:
+        s.put(left_arm_col, row, ARMS_RIGHT_UP)
+    for row in right_rows:
+        s.put(right_arm_col, row, ARMS_LEFT_UP)
 
 
 def build():
     s = Stage()
-    s.ground(0, 1, 40)                     # the world's left wall
-    s.ground(2, 43, F)
-    s.put(6, F - 1, PLAYER_START)
-    for c in range(12, 30, 3):
-        s.put(c, F - 4, COIN)
-    s.put(34, F - 1, 38)                   # jumper: hops over shots
+    s.ground(0, 1, 0)                         # the world's left wall
 
-    # Pit 1, crossed on a shuttle that goes right first.
-    s.put(45, F, 49)
-    s.put(57, F - 14, TOKEN)               # over the pit, a jump from the shuttle
-    s.ground(68, 119, F)
-    s.put(86, F - 1, 39)                   # gunner
+    # A. 2-44: the start, in a short chimney under a tor: two still arms,
+    # then over the second one's post onto the tor, where a token waits.
+    s.ground(2, 36, 100)
+    s.put(18, 99, PLAYER_START)
+    chimney(s, 3, 35, (90,), (80,))
+    s.ground(37, 44, 76)                      # the tor
+    s.put(43, 75, TOKEN)
 
-    # The cliff: a turnstile arm that nothing switches is a ledge, its other
-    # arm standing up along the rock.
-    s.put(119, 81, 57)                     # arm left (the ledge), arm up the face
-    s.put(112, 78, TOKEN)
-    s.ground(120, 170, 74)
-    for c in range(124, 140, 3):
-        s.put(c, 70, COIN)
-    s.put(140, 73, 40)                     # bobbing volley thrower on the cliff top
-    # A floating rock with a ledge on its right face, reached from the right.
-    s.fill(148, 48, 151, 65, GROUND)
-    s.put(152, 66, 54)                     # arm right (the ledge), arm up the rock
-    s.put(158, 63, TOKEN)
-    s.ground(171, 230, F)
+    # B. 45-76: down into a dell where a jumper paces, then hill steps up
+    # to the first top.
+    s.ground(45, 52, 100)
+    walker(s, 49, 100, JUMPER)
+    s.ground(53, 58, 94)
+    s.ground(59, 64, 88)
+    s.ground(65, 76, 82)
 
-    # A hollow at the cliff's foot, opened by touching its breakable side.
-    s.fill(171, F - 8, 180, F - 7, GROUND)
-    s.put(175, F - 2, TOKEN)
-    s.fill(181, F - 8, 182, F - 1, BREAKABLE)
-    s.put(200, F - 1, 38)
-    s.put(214, F - 1, 39)
+    # C. 77-106: the first sky gap, ferried by a shuttle that goes out first.
+    s.put(79, 82, SHUTTLE_OUT)
+    s.coin_arc(82, 102, 78, height=4)
 
-    # Pit 2, a shuttle that comes towards the player first.
-    s.put(250, F, 51)
-    s.put(243, F - 14, TOKEN)
-    s.ground(255, 330, F)
-    s.put(280, F - 1, 40)
-    for c in range(295, 310, 3):
-        s.put(c, F - 4, COIN)
-    s.put(318, F, GOAL)
-    s.ground(331, 332, 40)                 # the world ends in a wall
+    # D. 107-166: a plateau under the first cliff, which climbs by a tread
+    # with a still arm jutting from its riser.
+    s.ground(107, 125, 78)
+    s.fill(107, 76, 108, 77, GROUND)          # a kerb keeps the gunner on the plateau
+    s.put(124, 70, ARMS_LEFT_UP)
+    s.ground(126, 149, 60)
+    walker(s, 142, 60, GUNNER)
+    s.ground(150, 166, 52)
+
+    # E. 167-196: a stair of four shuttles up a gorge, each passing the
+    # ones above and below it halfway.
+    for k, row in enumerate((52, 40, 28, 16)):
+        s.put(169 if k % 2 == 0 else 188, row, SHUTTLE_OUT if k % 2 == 0 else SHUTTLE_BACK)
+    s.put(182, 92, BOBBER)                    # far below, its volleys rise slowly
+
+    # F. 197-254: a ridge whose end is a lid of breakable blocks over a
+    # hollow with a token; then steps down towards the valley.
+    s.ground(197, 226, 16)
+    s.fill(207, 17, 226, 28, EMPTY)           # the hollow, open to the east
+    s.fill(221, 16, 226, 16, EMPTY)
+    s.fill(211, 16, 220, 16, BREAKABLE)       # its lid
+    s.put(219, 25, TOKEN)
+    for k, row in enumerate((40, 52, 64, 76)):
+        s.ground(227 + 5 * k, 231 + 5 * k, row)
+    s.ground(247, 254, 88)
+    s.put(259, 84, TOKEN)
+
+    # G. 255-290: the valley and a jumper.
+    s.ground(255, 335, 100)
+    walker(s, 282, 100, JUMPER)
+
+    # H. 291-335: a needle of rock with a tunnel through its foot, and a
+    # chimney between it and the next cliff, climbed on still arms.
+    s.fill(291, 25, 300, 93, GROUND)
+    s.put(294, 24, TOKEN)                     # on the needle's top
+    chimney(s, 302, 334, (90, 70, 50, 30), (80, 60, 40, 20))
+
+    # I. 336-438: the sky road and the wide gap: shuttles in relay, the
+    # second handing over to a lone pillar where the third comes by later;
+    # a ring bobber in the gorge below.
+    s.ground(336, 350, 16)
+    s.put(370, 16, SHUTTLE_BACK)
+    s.put(377, 16, SHUTTLE_OUT)
+    s.ground(402, 411, 16)                    # the pillar
+    s.put(405, 4, TOKEN)                      # a hop above it while the next shuttle comes
+    s.put(413, 16, SHUTTLE_OUT)
+
+    # X. 439-553: a ridge, a stair of shuttles down a second
+    # gorge, and the last valley, a rest before the end.
+    s.ground(439, 458, 16)
+    for k, row in enumerate((16, 30, 44, 58)):
+        s.put(461 if k % 2 == 0 else 480, row, SHUTTLE_OUT if k % 2 == 0 else SHUTTLE_BACK)
+    s.ground(489, 500, 58)
+    s.ground(501, 505, 70)
+    s.ground(506, 510, 82)
+    s.ground(511, 597, 100)
+
+    # J. 547-599: the last chimney, whose needle holds the goal.
+    s.fill(554, 25, 561, 93, GROUND)          # the last needle
+    chimney(s, 563, 596, (90, 70, 50, 30), (80, 60, 40))
+    s.put(555, 25, GOAL)
+    s.ground(598, 599, 0)
     return s
 
 
 if __name__ == "__main__":
     s = build()
-    check(s, 5, need=(38, 39, 40, 49, 51, 54, 57))
+    check(s, 5, need=(1, 3, 18, 25, 26, 38, 39, 40, 49, 51, 54, 57, 65))
     print(write(s, 9))
