@@ -81,40 +81,41 @@ def build():
     s.ground(247, 254, 88)
     s.put(259, 84, TOKEN)
 
-    # G. 255-290: the valley and a jumper.
+    # G. 255-287: the valley and a jumper.
     s.ground(255, 335, 100)
     walker(s, 282, 100, JUMPER)
 
-    # H. 291-335: a needle of rock with a tunnel through its foot, and a
+    # H. 288-335: a needle of rock with a tunnel through its foot, and a
     # chimney between it and the next cliff, climbed on still arms.
-    s.fill(291, 25, 300, 93, GROUND)
-    s.put(294, 24, TOKEN)                     # on the needle's top
-    chimney(s, 302, 334, (90, 70, 50, 30), (80, 60, 40, 20))
+    s.fill(288, 25, 297, 93, GROUND)
+    s.put(291, 24, TOKEN)                     # on the needle's top
+    chimney(s, 299, 334, (90, 70, 50, 30), (80, 60, 40, 20))
 
     # I. 336-438: the sky road and the wide gap: shuttles in relay, the
     # second handing over to a lone pillar where the third comes by later;
     # a ring bobber in the gorge below.
     s.ground(336, 350, 16)
     s.put(370, 16, SHUTTLE_BACK)
-    s.put(377, 16, SHUTTLE_OUT)
-    s.ground(402, 411, 16)                    # the pillar
-    s.put(405, 4, TOKEN)                      # a hop above it while the next shuttle comes
-    s.put(413, 16, SHUTTLE_OUT)
+    s.put(381, 16, SHUTTLE_OUT)
+    s.put(376, 90, BOBBER)                    # far below, its volleys rise slowly
+    s.ground(407, 413, 16)                    # the pillar
+    s.put(410, 4, TOKEN)                      # a hop above it while the next shuttle comes
+    s.put(415, 16, SHUTTLE_OUT)
 
     # X. 439-553: a ridge, a stair of shuttles down a second
     # gorge, and the last valley, a rest before the end.
-    s.ground(439, 458, 16)
+    s.ground(447, 458, 16)
     for k, row in enumerate((16, 30, 44, 58)):
         s.put(461 if k % 2 == 0 else 480, row, SHUTTLE_OUT if k % 2 == 0 else SHUTTLE_BACK)
-    s.ground(489, 500, 58)
+    s.ground(492, 500, 58)
     s.ground(501, 505, 70)
     s.ground(506, 510, 82)
     s.ground(511, 597, 100)
 
     # J. 547-599: the last chimney, whose needle holds the goal.
-    s.fill(554, 25, 561, 93, GROUND)          # the last needle
-    chimney(s, 563, 596, (90, 70, 50, 30), (80, 60, 40))
-    s.put(555, 25, GOAL)
+    s.fill(552, 11, 559, 93, GROUND)          # the last needle
+    chimney(s, 561, 596, (88, 64, 40, 16), (76, 52, 28))
+    s.put(553, 11, GOAL)
     s.ground(598, 599, 0)
     return s
 
