@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Tamaruke needs on Debian 12
-# (the last line: the checkers of the desktop entry, metainfo and man page).
+# (the last two lines: the checkers of the desktop entry, metainfo and man
+# page, and what building and checking the Debian package needs).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -8,6 +9,7 @@ packages=(
   libfontconfig-dev fonts-ipafont-mincho zlib1g-dev
   libgtest-dev xvfb xauth
   desktop-file-utils appstream groff-base
+  dpkg-dev file lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -154,6 +154,60 @@ TEST(BackdropArt, NightTrunksRepeatEveryHundredPixels) {
   }
 }
 
+int luminance(datagen::Rgb c) { return (30 * c.r + 59 * c.g + 11 * c.b) / 100; }
+
+// Luminance range of the art in rows y0..y1 of a tile.
+int contrast(const Canvas& c, int y0, int y1) {
+  int lo = 255, hi = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = 0; x < c.width(); ++x)
+      if (!c.is_key(x, y)) {
+        lo = std::min(lo, luminance(c.get(x, y)));
+        hi = std::max(hi, luminance(c.get(x, y)));
+      }
+  return hi - lo;
+}
+
+TEST(BackdropArt, LowestBandsAreFogOrDarkNotGround) {
+  // Bands 0, 6, 7 and 8 fill the bottom of the screen at every camera height,
+  // so in a pit they are what the player sees below the floor line. Ground
+  // (lit turf over shaded soil, stones, flowers) is full of contrast; a bank
+  // of fog or of darkness is not. Their bodies stay within a narrow range.
+  for (int b : bases)
+    for (int k : {0, 6, 7, 8}) EXPECT_LE(contrast(tile(map5(), b + k), 46, 99), 40) << "map5 tile " << b + k;
+}
+
+TEST(BackdropArt, SeasideDepthsAreWaterAndFarLandFadesAtItsFeet) {
+  // "map7.bmp" 19 is the lowest seaside layer: under the pits it must be sea,
+  // blue everywhere, never a sandy beach.
+  const Canvas sea = tile(map7(), 19);
+  for (int y = 100; y < 300; ++y)
+    for (int x = 0; x < 200; ++x) {
+      if (!sea.is_key(x, y)) {
+        ASSERT_GT(sea.get(x, y).b, sea.get(x, y).r + 20) << "map7 19 at " << x << "," << y;
+      }
+    }
+  // The open-sky hills and the night ruins sink into one haze or dark colour
+  // low in their tiles, where they show below the floor line.
+  for (int n : {13, 14, 27, 28}) EXPECT_LE(contrast(tile(map7(), n), 240, 299), 4) << "map7 tile " << n;
+}
+
+TEST(BackdropArt, CloudsSuitBrightAndNearBlackSkies) {
+  // Shared by sunny and night themes: no daytime white that glares on a
+  // near-black sky, nothing so dark it vanishes there, and no strong hue.
+  for (int n = 14; n <= 17; ++n) {
+    const Canvas c = tile(map5(), n);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        if (c.is_key(x, y)) continue;
+        const datagen::Rgb p = c.get(x, y);
+        ASSERT_LE(luminance(p), 220) << "cloud " << n << " at " << x << "," << y;
+        ASSERT_GE(luminance(p), 60) << "cloud " << n << " at " << x << "," << y;
+        ASSERT_LE(std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}), 40) << "cloud " << n << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST(BackdropArt, PaintingIsDeterministic) {
   SheetImage a(Sheet::map5), b(Sheet::map5);
   datagen::paint_map5(a);

@@ -104,8 +104,8 @@ TEST_P(EverySheet, NoArtColourFallsOnTheKeyInSixteenBitColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataSet, EverySheet, ::testing::Range(0, tamaruke::sheet_count),
-                         [](const auto& info) {
-                           std::string name = tamaruke::sheet_table[info.param].file;
+                         [](const auto& test_info) {
+                           std::string name = tamaruke::sheet_table[test_info.param].file;
                            return name.substr(0, name.find('.'));
                          });
 

@@ -105,7 +105,15 @@ TEST_F(Installed, PutsEveryFileInItsPlace) {
     EXPECT_EQ(png_size(at("share/icons/hicolor/" + dim + "/apps/" + app_id + ".png")), std::make_pair(size, size))
         << dim;
   }
-  EXPECT_NE(read_file(at("share/man/man6/tamaruke.6")).find(".SH OPTIONS"), std::string::npos);
+  const SimRun man = run_program("zcat " + at("share/man/man6/tamaruke.6.gz"));
+  EXPECT_EQ(man.status, 0) << man.out;
+  EXPECT_NE(man.out.find(".SH OPTIONS"), std::string::npos);
+  // The licence goes along, and the release notes.
+  EXPECT_EQ(read_file(at("share/doc/tamaruke/copyright")).rfind("Format: ", 0), 0u);
+  EXPECT_TRUE(file_exists(at("share/doc/tamaruke/NEWS.md")));
+  EXPECT_TRUE(file_exists(at("share/doc/tamaruke/changelog.gz")));
+  // Only a Debian package puts the game in games/.
+  EXPECT_FALSE(file_exists(at("games/tamaruke")));
 }
 
 TEST_F(Installed, DesktopEntryMetainfoAndManPagePassTheirCheckers) {
@@ -124,7 +132,7 @@ TEST_F(Installed, DesktopEntryMetainfoAndManPagePassTheirCheckers) {
   const std::string entry = read_file(at("share/applications/" + app_id + ".desktop"));
   EXPECT_NE(entry.find("\nIcon=" + app_id + "\n"), std::string::npos);
 
-  const SimRun man = run_program("groff -man -Tutf8 -ww -z " + at("share/man/man6/tamaruke.6"));
+  const SimRun man = run_program("zcat " + at("share/man/man6/tamaruke.6.gz") + " | groff -man -Tutf8 -ww -z");
   EXPECT_EQ(man.status, 0) << "groff (package groff-base):\n" << man.out;
   EXPECT_EQ(man.out, "") << man.out;
 }
@@ -148,7 +156,7 @@ TEST_F(Installed, TheGameFindsItsDataFromAnyWorkingDirectory) {
 TEST_F(Installed, TheGameTellsItsVersion) {
   const SimRun r = game(dir.path(), "--version");
   EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find("tamaruke 1.1"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("tamaruke 1.1.0"), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/sdl_input.h"
 #include "platform/sdl_pacing.h"
 #include "platform/sdl_platform.h"
+#include "test_support.h"
 
 namespace tamaruke {
 namespace {
@@ -453,27 +454,10 @@ TEST(SoundVoices, NewPlayTakesAFreeVoiceElseTheOldest) {
 // A short 16-bit mono tone.
 bool write_wav(const std::string& file, double seconds) {
   const int rate = 22050;
-  const int n = static_cast<int>(rate * seconds);
-  std::vector<std::int16_t> samples(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) samples[static_cast<size_t>(i)] = static_cast<std::int16_t>(8000 * std::sin(i * 0.1));
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&out](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&out](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  const auto bytes = static_cast<std::uint32_t>(n * 2);
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  out.write(reinterpret_cast<const char*>(samples.data()), bytes);
-  return static_cast<bool>(out);
+  std::vector<std::int16_t> samples(static_cast<size_t>(rate * seconds));
+  for (size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<std::int16_t>(8000 * std::sin(static_cast<double>(i) * 0.1));
+  return test::write_wav(file, samples, rate);
 }
 
 // Points SDL at its dummy drivers for the life of the object, whatever the

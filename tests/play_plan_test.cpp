@@ -80,6 +80,8 @@ TEST(PlayPlan, ParsesStepsAndNamesTheLineOfAMistake) {
       {"right until standing within 0\n", "line 1: bad count after within"},
       {"right 3 more\n", "line 1: unexpected more"},
       {"fire sometimes\n", "line 1: want \"fire on\" or \"fire off\""},
+      {"none until clear 1 2 3\n", "line 1: want clear COL0 ROW0 COL1 ROW1 inside the map"},
+      {"none until clear 1 2 600 3\n", "line 1: want clear COL0 ROW0 COL1 ROW1 inside the map"},
   };
   for (const auto& b : bad) {
     steps.clear();
@@ -152,6 +154,40 @@ TEST(PlayPlan, SaysWhichStepCannotBePlayed) {
     EXPECT_FALSE(r.cleared) << c.plan;
     EXPECT_NE(r.failure.find(c.message), std::string::npos) << c.plan << " gave: " << r.failure;
   }
+  // With an output named, the run up to the failure is kept to be watched.
+  write_file("bad.plan", "right until x >= 400\n");
+  PlanOptions o = play_options("bad.plan");
+  o.out_file = "proof.replay";
+  const PlanResult r = play_stage_plan(o, nullptr);
+  EXPECT_NE(r.failure.find("the run so far is in proof-partial.replay"), std::string::npos) << r.failure;
+  EXPECT_FALSE(test::file_exists("proof.replay"));
+  Replay partial;
+  std::string error;
+  ASSERT_TRUE(load_replay("proof-partial.replay", partial, error)) << error;
+  HeadlessPlatform hp(HeadlessOptions{});
+  auto g = std::make_unique<GameState>();
+  const ReplayOutcome out = play_replay(partial, hp, *g, false, [&hp](int k) { hp.begin_pass(k); });
+  EXPECT_TRUE(out.ok) << out.error;
+  EXPECT_EQ(out.cleared, 0);
+  EXPECT_GT(g->player.player_y, 900) << "it ends with the fall into the pit";
+}
+
+TEST(PlayPlan, WaitsUntilTheWayAheadIsClear) {
+  // A fire bar turns out of the ground across the path: rushing in gets
+  // hit, waiting until its cells are clear of fire gets through.
+  TempDir dir;
+  MapBuilder m = field();
+  m.put(103, 40, '7');
+  m.write(2);
+  write_file("rush.plan", "none 150\nright until x >= 120\nright until cleared\n");
+  write_file("wait.plan", "none 150\nright until x >= 120\nnone until clear 24 86 56 99\nright until cleared\n");
+  const PlanResult rush = play_stage_plan(play_options("rush.plan"), nullptr);
+  const PlanResult wait = play_stage_plan(play_options("wait.plan"), nullptr);
+  ASSERT_TRUE(rush.cleared) << rush.failure;
+  ASSERT_TRUE(wait.cleared) << wait.failure;
+  EXPECT_LT(rush.life, 3);
+  EXPECT_EQ(wait.life, 3);
+  EXPECT_GT(wait.goal_pass, rush.goal_pass + 60) << "the wait is for the bar to turn away";
 }
 
 TEST(Jitter, TimingErrorsHurtOnNarrowStonesNotOnAnOpenField) {
@@ -187,6 +223,7 @@ TEST(Jitter, TimingErrorsHurtOnNarrowStonesNotOnAnOpenField) {
     const JitterResult r = run_jitter(o);
     EXPECT_TRUE(r.ok) << r.failure;
     EXPECT_EQ(r.runs, 50);
+    EXPECT_EQ(r.cleared + r.lost + r.stuck, r.runs);
     return r;
   };
   const JitterResult open = share("open", "open.plan");

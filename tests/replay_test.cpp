@@ -160,7 +160,7 @@ TEST(ReplayFormat, BadFilesNameTheLine) {
   } cases[] = {
       {"", "not a replay file"},
       {"hello\n", "line 1: not a replay file"},
-      {with_line(good, 1, "tamaruke-replay 2"), "line 1: unknown replay format version 2"},
+      {with_line(good, 1, "tamaruke-replay 3"), "line 1: unknown replay format version 3"},
       {with_line(good, 1, "tamaruke-replay x"), "line 1: unknown replay format version"},
       {with_line(good, 3, "start stage 17"), "line 3:"},
       {with_line(good, 3, "start stage -1"), "line 3:"},
@@ -187,6 +187,10 @@ TEST(ReplayFormat, BadFilesNameTheLine) {
       {with_line(good, 22, "check 10 0123456789abcdef"), "line 22:"},
       {with_line(good, 23, "check 3 ffffffffffffffff"), "line 23: checks out of order"},
       {with_line(good, 23, "jump 4"), "line 23: unknown line"},
+      {with_line(good, 23, "leave 0"), "line 23: expected: leave PASS"},
+      {with_line(good, 23, "leave 10"), "line 23: expected: leave PASS (1..9)"},
+      {with_line(good, 23, "leave"), "line 23: expected: leave PASS"},
+      {with_line(with_line(good, 22, "leave 5"), 23, "leave 5"), "line 23: leave lines out of order"},
       {with_line(good, 23, "check 9 ffffffff\tffffffff"), "line 23: unexpected character"},
       {with_line(good, 23, std::string(5000, ' ')), "line 23: line too long"},
       {good.substr(0, good.rfind("end")), "file ends early"},
@@ -198,6 +202,36 @@ TEST(ReplayFormat, BadFilesNameTheLine) {
     EXPECT_FALSE(parse_replay(c.text, r, error)) << c.message;
     EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error << "\nwanted: " << c.message;
   }
+}
+
+TEST(ReplayFormat, LeaveLinesRoundTripAndOnlyThenTheFormatSaysTwo) {
+  Replay r = sample_replay();
+  const std::string plain = format_replay(r);
+  EXPECT_EQ(plain.rfind("tamaruke-replay 1\n", 0), 0u);
+  EXPECT_EQ(plain.find("leave"), std::string::npos);
+  r.leaves = {3, 7};
+  const std::string text = format_replay(r);
+  EXPECT_EQ(text.rfind("tamaruke-replay 2\n", 0), 0u);
+  EXPECT_NE(text.find("leave 3\nleave 7\nend\n"), std::string::npos) << text;
+  Replay back;
+  std::string error;
+  ASSERT_TRUE(parse_replay(text, back, error)) << error;
+  EXPECT_EQ(back.leaves, r.leaves);
+  EXPECT_EQ(format_replay(back), text);
+}
+
+TEST(ReplayFormat, FilesOfTheEarlierGameVersionReadAsTheyAre) {
+  // Every file made before the version had three parts says "game 1.1".
+  std::string text = format_replay(sample_replay());
+  const size_t at = text.find("game " + std::string(game_version) + "\n");
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_EQ(std::string(game_version), "1.1.0");
+  text.replace(at, 5 + std::string(game_version).size(), "game 1.1");
+  Replay r;
+  std::string error;
+  ASSERT_TRUE(parse_replay(text, r, error)) << error;
+  EXPECT_EQ(r.game, "1.1");
+  EXPECT_EQ(format_replay(r), text);  // and written back byte for byte
 }
 
 TEST(ReplayFormat, FileErrorsNameTheFile) {
@@ -381,6 +415,12 @@ TEST(ReplaySim, RecordsAndReplaysWithOneJsonLine) {
   EXPECT_EQ(r.seed, 11u);
   EXPECT_EQ(r.stage, 1);
 
+  // Watching a replay prints the fields pass by pass, as the recording run did.
+  const SimRun watched = sim("--dir " + dir.path() + " --replay " + dir.file("run.txt") + " --watch player_x");
+  ASSERT_EQ(watched.status, 0) << watched.out;
+  EXPECT_EQ(std::count(watched.out.begin(), watched.out.end(), '\n'), 301);
+  EXPECT_EQ(watched.out.substr(0, watched.out.find("{\"stage\"")), rec.out);
+
   struct Bad {
     std::string args, message;
     int status;
@@ -416,8 +456,8 @@ TEST(ReplayGame, TheWindowGameRejectsABadReplayBeforeOpeningAWindow) {
   } cases[] = {
       {"--replay cut.txt", "tamaruke: cut.txt: line ", 2},
       {"--replay none.txt", "tamaruke: none.txt: cannot read", 2},
-      {"--replay", "usage: tamaruke", 2},
-      {"--play x", "usage: tamaruke", 2},
+      {"--replay", "Try 'tamaruke --help'", 2},
+      {"--play x", "unrecognised option '--play'", 2},
   };
   for (const Case& c : cases) {
     const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + game + " " + c.args + " 2>&1";

@@ -15,6 +15,7 @@
 #include "datagen/painters.h"
 #include "datagen/sound/sequencer.h"
 #include "datagen/wav.h"
+#include "platform/sdl_audio.h"
 #include "shell/assets.h"
 
 namespace {
@@ -53,6 +54,35 @@ int peak(const std::vector<std::int16_t>& s) {
   for (std::int16_t v : s) p = std::max(p, std::abs(static_cast<int>(v)));
   return p;
 }
+
+// The loudness measure of scripts/mixmeter.py, worked out again here from
+// the 16-bit samples: the mean square over the 10 ms blocks within 20 dB of
+// the loudest block, in dB relative to full scale.
+double sounding_dbfs(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to, int rate) {
+  const std::size_t block = static_cast<std::size_t>(rate) / 100;
+  std::vector<double> power;
+  for (std::size_t i = from; i + block <= to; i += block) power.push_back(rms(s, i, i + block) / full_scale);
+  for (double& p : power) p *= p;
+  const double loudest = power.empty() ? 0.0 : *std::max_element(power.begin(), power.end());
+  double sum = 0.0;
+  int kept = 0;
+  for (double p : power)
+    if (p >= loudest / 100.0) {
+      sum += p;
+      ++kept;
+    }
+  return kept ? 10.0 * std::log10(sum / kept) : -200.0;
+}
+
+// Where a sound sits in the mix: its own level through the mixer's gain for
+// its table volume, as the game plays it.
+double in_mix_db(Sound s) {
+  const datagen::Pcm& p = pcm_of(s);
+  const double gain = tamaruke::mixer_volume(tamaruke::sound_info(s).volume) / 128.0;
+  return sounding_dbfs(p.samples, 0, p.samples.size(), p.rate) + 20.0 * std::log10(gain);
+}
+
+bool is_effect(Sound s) { return s <= Sound::pyoro05; }
 
 std::uint32_t le(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
   std::uint32_t v = 0;
@@ -139,6 +169,56 @@ TEST(SoundData, LevelsSuitWhereTheyPlay) {
       EXPECT_LE(dbfs(p), -1.0);
       EXPECT_GE(dbfs(p), -6.0);
     }
+  }
+}
+
+// In the mix every piece of music is equally loud, and every effect sits
+// between 8 dB under and 4 dB over it, whichever tune is playing. The volume
+// table is fixed, so this has to hold for the files as they are.
+TEST(SoundData, BalancedInTheMix) {
+  std::vector<Sound> music(std::begin(tamaruke::looping_tunes), std::end(tamaruke::looping_tunes));
+  music.push_back(Sound::takenoko20);
+  double quietest = 200.0, loudest = -200.0;
+  for (Sound s : music) {
+    quietest = std::min(quietest, in_mix_db(s));
+    loudest = std::max(loudest, in_mix_db(s));
+  }
+  EXPECT_LE(loudest - quietest, 2.0) << "music from " << quietest << " to " << loudest << " dBFS in the mix";
+  for (int i = 0; i < tamaruke::sound_count; ++i) {
+    const auto s = static_cast<Sound>(i);
+    if (!is_effect(s)) continue;
+    const double e = in_mix_db(s);
+    EXPECT_GE(e - loudest, -8.0) << tamaruke::sound_info(s).file << " at " << e << " dBFS under music at " << loudest;
+    EXPECT_LE(e - quietest, 4.0) << tamaruke::sound_info(s).file << " at " << e << " dBFS over music at " << quietest;
+  }
+}
+
+// A short stage hears only the start of its tune, and a long one hears all of
+// it: no stretch of a tune may sag or swell against the whole, or the mix is
+// balanced only on average.
+TEST(SoundData, TunesKeepTheirLevelThroughout) {
+  for (Sound s : tamaruke::looping_tunes) {
+    const auto& p = pcm_of(s);
+    const auto& v = p.samples;
+    SCOPED_TRACE(tamaruke::sound_info(s).file);
+    const double whole = sounding_dbfs(v, 0, v.size(), p.rate);
+    const std::size_t span = static_cast<std::size_t>(p.rate) * 15, step = static_cast<std::size_t>(p.rate) * 5;
+    ASSERT_GT(v.size(), span);
+    for (std::size_t from = 0; from + span <= v.size(); from += step)
+      EXPECT_NEAR(sounding_dbfs(v, from, from + span, p.rate), whole, 1.5)
+          << "15 s from " << static_cast<double>(from) / p.rate << " s";
+  }
+}
+
+// Loudness that is only an offset is heard by the meter, not by the player.
+TEST(SoundData, EffectsAreLoudWithoutAnOffset) {
+  for (int i = 0; i < tamaruke::sound_count; ++i) {
+    const auto s = static_cast<Sound>(i);
+    if (!is_effect(s)) continue;
+    const auto& v = pcm_of(s).samples;
+    double sum = 0.0;
+    for (std::int16_t x : v) sum += x;
+    EXPECT_LT(std::fabs(sum / static_cast<double>(v.size())), 0.015 * full_scale) << tamaruke::sound_info(s).file;
   }
 }
 
@@ -334,6 +414,87 @@ TEST(SongText, MistakesAreReported) {
     s.order = c.order;
     EXPECT_THROW(snd::sequence(s, nullptr), snd::SongError) << c.why;
   }
+}
+
+// ---- levelling -----------------------------------------------------------------
+
+TEST(SoundLevel, CountsOnlyTheSoundingPart) {
+  const std::size_t ms10 = snd::samples_for(0.01);
+  const auto square = [](double amp) { return [amp](std::size_t i) { return (i / 50) % 2 ? amp : -amp; }; };
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::size_t, double>> parts;  // blocks of 10 ms at this square-wave amplitude
+    double want_db;
+  } cases[] = {
+      {"a burst in silence is as loud as the burst", {{5, 0.0}, {10, 0.5}, {85, 0.0}}, -6.02},
+      {"a tail 30 dB down is left out", {{10, 1.0}, {50, 0.0316}}, 0.0},
+      {"a part 10 dB down counts", {{10, 1.0}, {10, 0.316}}, 10.0 * std::log10(0.55)},
+      {"the loudest block sets the gate", {{1, 1.0}, {30, 0.2}}, 10.0 * std::log10((1.0 + 30 * 0.04) / 31)},
+  };
+  for (const auto& c : cases) {
+    snd::Buffer b;
+    for (const auto& [blocks, amp] : c.parts)
+      for (std::size_t i = 0; i < blocks * ms10; ++i) b.push_back(square(amp)(b.size()));
+    EXPECT_NEAR(snd::sounding_level_db(b), c.want_db, 0.01) << c.what;
+  }
+  EXPECT_FALSE(std::isfinite(snd::sounding_level_db(snd::Buffer(ms10 * 3, 0.0)))) << "silence";
+}
+
+// A tone with one loud stretch: the limiter must hold the stretch under the
+// ceiling, leave the tone alone away from it, and never step the gain.
+snd::Buffer tone_with_burst(std::size_t burst_at) {
+  snd::Buffer b(snd::samples_for(1.0));
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const bool loud = i >= burst_at && i < burst_at + snd::samples_for(0.05);
+    b[i] = (loud ? 2.0 : 0.5) * std::sin(snd::two_pi * 220.0 * static_cast<double>(i) / snd::rate);
+  }
+  return b;
+}
+
+TEST(SoundLevel, LimiterHoldsPeaksWithoutClippingOrSteps) {
+  for (bool looped : {false, true}) {
+    SCOPED_TRACE(looped ? "looped" : "one-shot");
+    // The burst ends 10 ms before the end of the buffer.
+    const std::size_t at = snd::samples_for(0.94);
+    const snd::Buffer in = tone_with_burst(at);
+    snd::Buffer out = in;
+    snd::limit_peaks(out, 0.85, 0.005, 0.15, looped);
+    EXPECT_LE(snd::peak_of(out), 0.85 + 1e-9);
+    // The burst comes down to the ceiling, so little is lost.
+    double burst_peak = 0.0;
+    for (std::size_t i = at; i < at + snd::samples_for(0.05); ++i) burst_peak = std::max(burst_peak, std::fabs(out[i]));
+    EXPECT_GT(burst_peak, 0.8);
+    // The gain, read where the tone is away from its zero crossings, eases
+    // down over the look-ahead instead of jumping.
+    // Taking the whole cut at once would be a slope of 0.58 per sample.
+    double last = -1.0, steepest = 0.0;
+    std::size_t last_at = 0;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+      if (std::fabs(in[i]) < 0.2) continue;
+      const double g = out[i] / in[i];
+      if (last >= 0.0) steepest = std::max(steepest, std::fabs(g - last) / static_cast<double>(i - last_at));
+      last = g;
+      last_at = i;
+    }
+    EXPECT_LT(steepest, 0.005);
+    // Well before the burst the tone is untouched; in a loop the gain there
+    // has all but recovered from the burst at the end of the last pass.
+    const std::size_t quiet = snd::samples_for(0.8) + 1;
+    EXPECT_NEAR(out[quiet], in[quiet], looped ? 0.01 * std::fabs(in[quiet]) : 1e-12);
+    // The start follows on from the end in a loop: the gain is still
+    // recovering there. A one-shot starts untouched.
+    const std::size_t start = snd::samples_for(0.002);
+    if (looped)
+      EXPECT_LT(std::fabs(out[start]), 0.97 * std::fabs(in[start]));
+    else
+      EXPECT_NEAR(out[start], in[start], 1e-12);
+  }
+  // Nothing over the ceiling: nothing changes.
+  snd::Buffer calm = tone_with_burst(0);
+  for (double& v : calm) v *= 0.4;
+  snd::Buffer same = calm;
+  snd::limit_peaks(same, 0.85, 0.005, 0.15, true);
+  EXPECT_EQ(same, calm);
 }
 
 // ---- rendering ---------------------------------------------------------------

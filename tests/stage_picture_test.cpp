@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "player/player_state.h"
 #include "shell/shell.h"
 #include "test_support.h"
 #include "tools/stage_picture.h"
@@ -181,6 +182,129 @@ TEST(StagePictureTool, MissingMapIsReportedAndSkippedInTheContactPicture) {
   SDL_FreeSurface(s);
 }
 
+// ---- pits ----------------------------------------------------------------
+
+// A map grid painted in code: ground rectangles of code 1 (or another code).
+struct GridMap {
+  std::shared_ptr<Grid> grid = std::make_shared<Grid>();
+  GridMap& fill(int r0, int c0, int r1, int c1, int code = 1) {
+    for (int r = r0; r <= r1; ++r)
+      for (int c = c0; c <= c1; ++c) grid->set(r, c, code);
+    return *this;
+  }
+};
+
+Pit pit(int row, int first, int last, int edge, bool floor_left) {
+  Pit p;
+  p.row = row;
+  p.first_col = first;
+  p.last_col = last;
+  p.edge_col = edge;
+  p.floor_left = floor_left;
+  return p;
+}
+
+TEST(StagePits, FoundWhereNothingSolidLiesBelowTheWalkingLevel) {
+  struct Case {
+    const char* what;
+    GridMap map;
+    std::vector<Pit> want;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"a gap in a floor is one pit, seen from its left edge", GridMap().fill(100, 0, 119, 19).fill(100, 26, 119, 599),
+                   {pit(100, 20, 25, 19, true)}});
+  cases.push_back({"ground deep down under the gap catches the fall: no pit",
+                   GridMap().fill(100, 0, 119, 19).fill(100, 26, 119, 599).fill(116, 20, 119, 25), {}});
+  cases.push_back({"a one-way platform low in the gap catches the fall too",
+                   GridMap().fill(100, 0, 119, 19).fill(100, 26, 119, 599).fill(110, 18, 110, 27, 5), {}});
+  cases.push_back({"coins and markers in the gap are not ground",
+                   GridMap().fill(100, 0, 119, 19).fill(100, 26, 119, 599).fill(104, 20, 104, 25, 18).fill(112, 22, 112, 22, 40),
+                   {pit(100, 20, 25, 19, true)}});
+  cases.push_back({"floors at two levels: the drop is seen from both",
+                   GridMap().fill(100, 0, 119, 19).fill(90, 26, 119, 599),
+                   {pit(90, 20, 25, 26, false), pit(100, 20, 25, 19, true)}});
+  cases.push_back({"a high road over a low floor: the gap in the road is no pit",
+                   GridMap().fill(100, 0, 119, 599).fill(40, 0, 41, 29).fill(40, 36, 41, 599), {}});
+  cases.push_back({"a floor ending at the map's right edge", GridMap().fill(60, 0, 119, 589), {pit(60, 590, 599, 589, true)}});
+  cases.push_back({"a floor under a low ceiling is no edge to stand on (the ceiling's top is)",
+                   GridMap().fill(100, 0, 119, 19).fill(96, 0, 97, 19).fill(100, 26, 119, 599),
+                   {pit(96, 20, 25, 19, true), pit(100, 20, 25, 26, false)}});
+  for (const Case& c : cases) EXPECT_EQ(find_pits(*c.map.grid), c.want) << c.what;
+}
+
+TEST(StagePits, FileNamesCarryStageColumnAndRow) {
+  EXPECT_EQ(pit_file_name(3, pit(90, 44, 67, 43, true)), "stage03-col044-row090.png");
+  EXPECT_EQ(pit_file_name(12, pit(100, 240, 279, 239, true)), "stage12-col240-row100.png");
+}
+
+// Two maps alike but for the gap: the pit's picture differs from the filled
+// one only right of the edge the player stands on, and it shows the camera
+// as in play: the edge 32 pixels right of the player's screen spot (280) and
+// the floor line 48 pixels under it (240; lower once the camera rests on the
+// world's floor), and the open pit fills the screen from there down.
+TEST(StagePits, ToolWritesOneShotPerPitWithThePlayerAtTheEdge) {
+  for (int floor : {100, 60}) {
+    TempDir dir;
+    link_data_set(dir);
+    auto paint = [&](bool gap) {
+      MapBuilder map;
+      map.fill(floor, 0, 119, 599, '1').put(floor - 1, 10, 'o');
+      if (gap) map.fill(floor, 150, 119, 163, '0');
+      map.write(1);
+    };
+    paint(true);
+    StagePicOptions o;
+    o.dir = dir.path();
+    o.stage = 1;
+    o.pits = true;
+    o.out = dir.file("pits");
+    ASSERT_EQ(run_stagepic(o), 0);
+    const std::string name = "stage01-col150-row" + std::string(floor == 100 ? "100" : "060") + ".png";
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(o.out)) files.push_back(e.path().filename().string());
+    ASSERT_EQ(files, std::vector<std::string>{name}) << "floor " << floor;
+
+    // The same shot over the filled map, drawn the same way.
+    HeadlessOptions options;
+    options.render = true;
+    HeadlessPlatform pf(options);
+    auto g = std::make_unique<GameState>();
+    ASSERT_EQ(startup(*g, pf), 0);
+    auto s = std::make_unique<GameState>();
+    auto shot = [&](bool gap) {
+      paint(gap);
+      std::memcpy(static_cast<void*>(s.get()), g.get(), sizeof(GameState));
+      enter_stage_directly(*s, 1);
+      Picture p;
+      EXPECT_TRUE(render_pit_picture(*s, pf, pit(floor, 150, 163, 149, true), 3, p));
+      return p;
+    };
+    const Picture filled = shot(false), open = shot(true);
+    // The player stands on the edge, seen where the following camera holds it.
+    EXPECT_EQ(s->player.player_state, player_standing);
+    EXPECT_EQ(s->player.player_y + 48, 8 * floor);
+    EXPECT_EQ(s->player.player_x + s->render.camera_x, 280);
+    // Held 240 above the feet, unless the camera rests on the world's floor.
+    const int floor_line = floor == 100 ? 325 : 288;
+    EXPECT_EQ(8 * floor + s->render.camera_y, floor_line);
+    EXPECT_EQ(8 * 150 + s->render.camera_x, 312);
+    SDL_Surface* written = IMG_Load((o.out + "/" + name).c_str());
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->w, 640);
+    EXPECT_EQ(written->h, 480);
+    SDL_FreeSurface(written);
+    ASSERT_EQ(open.width, 640);
+    ASSERT_EQ(filled.width, 640);
+    const Box d = differences(open, filled);
+    ASSERT_GT(d.count, 0);
+    EXPECT_GE(d.x0, 312 - 32) << "floor " << floor;
+    long inside = 0;
+    for (int y = floor_line + 8; y < 470; ++y)
+      for (int x = 320; x < 312 + 14 * 8 - 8; ++x) inside += open.at(x, y) != filled.at(x, y);
+    EXPECT_GT(inside, (470L - floor_line - 8) * 96 * 9 / 10) << "floor " << floor;
+  }
+}
+
 TEST(StagePictureTool, OptionsNeedOneModeAndAnOutput) {
   StagePicOptions o;
   std::string error;
@@ -189,6 +313,12 @@ TEST(StagePictureTool, OptionsNeedOneModeAndAnOutput) {
   EXPECT_EQ(o.stage, 8);
   EXPECT_EQ(o.scale, 4);
   EXPECT_EQ(o.out, "out.png");
+  const char* pits[] = {"stagepic", "--dir", "d", "--pits", "shots", "--stages", "1-15"};
+  StagePicOptions p;
+  ASSERT_TRUE(parse_stagepic_args(7, pits, p, error)) << error;
+  EXPECT_TRUE(p.pits);
+  EXPECT_EQ(p.out, "shots");
+  EXPECT_EQ(p.last, 15);
   const char* contact[] = {"stagepic", "--contact", "all.png", "--stages", "2-9"};
   StagePicOptions c;
   ASSERT_TRUE(parse_stagepic_args(5, contact, c, error)) << error;
@@ -202,6 +332,8 @@ TEST(StagePictureTool, OptionsNeedOneModeAndAnOutput) {
       {"stagepic", "--stage", "1", "--scale", "3", "a.png"},
       {"stagepic", "--contact", "a.png", "--stages", "5-2"},
       {"stagepic", "a.png"},
+      {"stagepic", "--pits"},
+      {"stagepic", "--pits", "d", "--contact", "a.png"},
   };
   for (const auto& args : bad) {
     StagePicOptions b;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ class TempDir {
 };
 
 void write_file(const std::string& path, const std::string& content);
+// A 16-bit mono PCM WAV file of the samples; false when it could not be written.
+bool write_wav(const std::string& path, const std::vector<std::int16_t>& samples, int rate);
 std::string read_file(const std::string& path);
 bool file_exists(const std::string& path);
 

@@ -1,98 +1,159 @@
-"""Stage 13: the dry ruins that scroll by themselves.
+"""Stage 13: the dry plain at dusk, which scrolls by itself (theme 3, mode 4).
 
-The screen moves right one pixel a frame and drags the player with it, so
-every obstacle has to be cleared at the scroll's pace: nothing here needs a
-long wait, and no wall stands higher than one jump from the step before
-it, so the player can never
-be pinned behind it by the left edge. Walls that are too high to jump are
-made of crumbling blocks, which break at a touch in this stage.
+The last regular stage and the gauntlet of everything. The screen moves
+right one pixel a pass and pushes the player along; a player caught more
+than 50 px behind its left edge loses life every pass. The screen is slow
+and the player is fast, so the route spends its time going up and down,
+riding and dealing with things instead of waiting at the right edge: in
+the proof the player keeps about 300 px from the left edge on average and
+is never pressed against the right one before the screen stops.
 
-The ride: a flat start, pits crossed on shuttles that carry the player at
-the scroll's speed, crumbling walls guarded by jumpers and gunners, steps up
-to a high road and a lift back down, bobbing pillars over a long pit, a corridor of
-turrets and shuttle machines, and a last run under a homing machine to the
-goal. Tokens: one on the first shuttle, one behind a crumbling wall, one
-on the high road, one over the bobbing pit, one above the turret corridor.
+Ideas (over stage 12):
+- Riding at the screen's pace: horizontal shuttle platforms move one pixel
+  a pass like the screen. Two carry the player over the first pits, one
+  over a trench full of foes, and three in a row over a long pit, each
+  starting its run as the one before ends it.
+- Up and down for the time: one-way stairs up to a high plateau and a lift
+  down from it, a chimney climbed into an overhang for a token and left by
+  the same way, a ladder of one-way platforms up to the sky for another
+  and a lift and ledges back down, a deep trench for the last.
+- Everything at once: crumbling walls, a gunner, a pacer with a ring of
+  fire, a jumper, a turret and a ring emitter in the trench under the
+  ride, vertical shuttle foes in the narrow gaps between pillars and a
+  horizontal one over them, bobbers by the ladder, a flyer over the last
+  climb, and on the cliff top where the screen comes to rest a homing
+  machine, a spinner and a charger between the player and the goal.
+
+Tokens: 1 over the bank between the first rides, 2 on the high plateau, 3
+up the chimney, 4 at the top of the ladder, 5 at the bottom of the trench.
 """
-from kit_stagesC import *
+import os
+import sys
 
-F = 100                       # the usual floor row
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from kit_stagesC import *  # noqa: E402,F401,F403
+
+F = 100                       # the plain's floor row
+HIGH = 60                     # the high plateau
+LOW = 110                     # the trenches' floor
+
 b = Builder()
-b.ground(0, 599, F)
 b.ground(0, 1, 40)            # a wall at the world's left end
+
+# --- 0..44: the start. Coins show the screen's pace; blocks and a
+# crumbling wall (code 3 breaks at a touch) on the way.
+b.ground(2, 46, F)
 b.start(8, F)
+b.coins(14, 26, F - 3, step=3)
+b.put(30, F - 1, PANEL)        # plain blocks (2 and 4 are solid here)
+b.put(31, F - 1, SPRING)
+b.fill(38, F - 6, 39, F - 1, BREAKABLE)
+b.enemy(44, F, GUNNER)
 
-# 0-60: a flat start; coins show the pace of the scroll.
-b.coins(20, 50, F - 3, step=3)
-b.put(46, F, 2)               # plain blocks in the floor (codes 2 and 4 are solid here)
-b.put(47, F, 4)
+# --- 47..100: two pits crossed on horizontal shuttle platforms that move
+# at the screen's pace.
+b.put(67, F - 1, MACHINE_51)              # left first: 150 px out and back
+b.put(73, F - 14, TOKEN)                  # token 1 over the bank between the rides
+b.ground(71, 76, F)
+b.put(97, F - 1, MACHINE_51)              # left first
+b.coin_arc(80, 98, F - 6, height=4)
+b.ground(101, 123, F)
 
-# 60-130: two pits crossed on horizontal shuttles, with a jumpable gap between.
-b.clear(62, F, 81, ROWS - 1)             # pit 1, 20 cells
-b.put(63, F - 1, MACHINE_49)             # shuttle right: 150 px out and back
-b.put(70, F - 12, TOKEN)                 # token 1 above the shuttle's path
-b.ground(82, 92, F)
-b.clear(93, F, 112, ROWS - 1)            # pit 2
-b.put(104, F - 1, MACHINE_51)            # shuttle left first
-b.coin_arc(93, 112, F - 6, height=5)
-b.enemy(88, F, JUMPER)
+# --- 101..160: one-way stairs up to the high plateau; a bobber rises and
+# sinks beside the stairs; a jumper walks the plateau.
+for i, r in enumerate(range(F - 10, HIGH, -10)):
+    c = 110 if i % 2 == 0 else 118
+    b.one_way(c, c + 6, r)
+b.ground(124, 160, HIGH)
+b.put(136, HIGH - 20, BOBBER)
 
-# 130-200: crumbling walls (touch breaks them) with gunners between.
-b.fill(132, F - 6, 134, F - 1, BREAKABLE)
-b.enemy(145, F, GUNNER)
-b.fill(158, F - 14, 160, F - 1, BREAKABLE)   # too high to jump: break through
-b.fill(161, F - 3, 176, F - 1, GROUND)       # a low step behind it
-b.put(168, F - 8, TOKEN)                     # token 2 above the step
-b.enemy(180, F, JUMPER)
-b.fill(188, F - 4, 190, F - 1, PANEL)
-b.fill(191, F - 4, 193, F - 1, SPRING)
+b.put(142, HIGH - 4, TOKEN)               # token 2 on the plateau
+b.coins(130, 140, HIGH - 3, step=2)
 
-# 200-270: the high road: steps up, a road along the top, a lift down.
-b.ground(206, 262, F - 24)                   # the high plateau
-# A player who misses the steps is pushed against the plateau's face: the
-# face is crumbling at the bottom, over a low tunnel right through it.
-b.clear(206, F - 6, 262, F - 1)
-b.fill(206, F - 6, 208, F - 1, BREAKABLE)
-b.one_way(194, 201, F - 10)                  # two steps up to it
-b.one_way(200, 205, F - 18)
-b.put(230, F - 30, TOKEN)                    # token 3 on the high road
-b.coins(212, 250, F - 28, step=4)
-b.enemy(240, F - 24, PACER_RING)             # a pacer with a fireball ring on the road
-b.put(258, F - 28, EXTRA_LIFE)
-b.put(264, F - 30, MACHINE_50)               # a lift down off the road (or just drop)
+# --- 161..214: down a lift and across a trench on a shuttle platform,
+# while a pacer with a ring of fire and a jumper walk the floor below.
+b.put(162, HIGH + 1, MACHINE_50)          # a lift: down first, 150 px, then up
+b.one_way(170, 177, HIGH + 20)            # a ledge at the lift's foot
+b.put(179, HIGH + 20, MACHINE_49)         # a ride over the trench, right first
+b.one_way(204, 209, HIGH + 20)
+b.ground(161, 214, LOW)
+b.enemy(186, LOW, PACER_RING)
+b.enemy(198, LOW, JUMPER)
+b.enemy(206, LOW, TURRET)                  # a turret rolling under the ride: the ride shields
+b.put(172, LOW - 1, EMITTER)               # its pulse rings out below the ride
+b.ground(210, 230, F - 8)
 
-# 270-350: a long pit with bobbing pillars to hop across.
-b.clear(266, F, 335, ROWS - 1)
-for i, c in enumerate(range(270, 334, 12)):
-    b.one_way(c, c + 7, F - 4 - 4 * (i % 2))
-b.put(285, F - 24, BOBBER)                   # bobbing, harmless to look at, hurts to touch
-b.put(310, F - 24, BOBBER)
-b.put(301, F - 18, TOKEN)                    # token 4, a risky hop above the stones
+# --- 215..280: the corridor under a cliff's overhang: a turret rolling
+# towards the player (shoot it from afar); a chimney up into the rock to
+# token 3.
+b.ground(231, 268, F - 8)
+b.ground(231, 268, 0, F - 24)             # the overhang
 
-# 350-430: the machine corridor: a low ceiling, turrets and shuttle machines.
-b.ground(350, 430, F - 40, F - 22)           # a low ceiling over the corridor
-b.enemy(365, F, TURRET)
-b.put(380, F - 20, SHUTTLE_V)
-b.put(398, F - 6, SHUTTLE_H)
-b.enemy(412, F, TURRET)
-b.one_way(372, 392, F - 12)                  # runs on under the chimney
-b.clear(388, F - 32, 394, F - 22)            # a chimney in the ceiling
-b.one_way(388, 394, F - 24)
-b.put(391, F - 28, TOKEN)                    # token 5 up the chimney
+b.clear(238, F - 48, 247, F - 24)         # a chimney up into the rock
+b.one_way(238, 242, F - 20)               # steps on alternate sides, so the
+b.one_way(243, 247, F - 30)               # way back down is open beside them
+b.one_way(238, 242, F - 40)
+b.put(240, F - 45, TOKEN)                 # token 3 up the chimney
 
-# 430-520: flyers and rings over stepped ground.
-b.fill(440, F - 4, 470, F - 1, GROUND)
-b.fill(455, F - 8, 470, F - 5, GROUND)
-b.put(450, F - 30, SPINNER)
-b.put(468, F - 30, FLYER)
-b.put(480, F - 20, RINGER)
-b.put(495, F - 26, BOBBER_RING)
-b.put(505, F - 6, EMITTER)
-b.put(520, F - 40, CHARGER)
-b.coins(474, 510, F - 3, step=3)
+# --- 269..345: a long pit crossed on three shuttle platforms in a row,
+# each arriving as the last one ends its run, while a spinner hovers
+# and fires; an extra life over the middle ride.
+b.put(289, F - 9, MACHINE_51)             # left first
+b.put(295, F - 9, MACHINE_49)             # right first, meets the first
+b.put(339, F - 9, MACHINE_51)             # left first, meets the second
 
-# 520-600: the last run under a homing machine, to the goal.
-b.put(535, F - 45, HOMING_MACHINE)
-b.put(560, F - 1, GOAL)
-b.ground(592, 599, 40)                       # the world's right end
+b.put(306, F - 20, EXTRA_LIFE)
+b.coin_arc(272, 288, F - 12, height=3)
+
+# --- 346..420: pillars over a deep pit, a vertical shuttle foe rising and
+# falling in each narrow gap between them, a horizontal one crossing above.
+b.ground(346, 366, F - 8)
+b.ground(371, 381, F - 8)
+b.ground(386, 398, F - 8)
+b.ground(367, 370, LOW + 2)               # the gaps' floors, deep down
+b.ground(382, 385, LOW + 2)
+b.put(367, F - 14, SHUTTLE_V)
+b.put(382, F - 14, SHUTTLE_V)
+b.put(398, F - 20, SHUTTLE_H)             # a shuttle foe over the last pillar
+
+
+b.ground(399, 420, F)
+
+# --- 421..474: the bobbers' tower: a ladder of one-way platforms up to
+# the sky for token 4, beside a ring-volley bobber and a ringer; a lift and
+# ledges back down.
+b.ground(421, 474, F)
+for r in range(F - 10, 19, -10):          # a ladder of one-way platforms
+    b.one_way(430, 442, r)
+b.put(436, 16, TOKEN)                     # token 4 at the top of the tower
+b.put(452, 30, MACHINE_50)                # the lift down: it sinks first
+b.one_way(459, 466, 50)                   # ledges down from the lift's foot
+b.one_way(468, 474, 70)
+b.one_way(459, 466, 85)
+b.put(414, 56, BOBBER_RING)
+b.put(466, F - 30, RINGER)
+
+# --- 475..599: a deep trench with token 5 at its bottom, then the last
+# climb to the goal on a cliff under a homing machine, a flyer, a spinner
+# and a charger.
+b.ground(475, 599, F)
+b.clear(480, F, 500, ROWS - 1)
+b.ground(480, 500, LOW + 4)
+b.put(486, LOW + 1, TOKEN)                # token 5 at the trench's bottom
+b.one_way(492, 498, LOW - 6)
+b.one_way(484, 490, F + 2)
+# The goal stands on a high cliff, reached by a ladder of one-way
+# platforms while the last foes close in.
+for r in range(F - 10, 49, -10):
+    b.one_way(540, 552, r)
+b.ground(553, 599, 40)
+b.put(588, 39, GOAL)
+# The last foes wake on the cliff top, where the screen has come to rest.
+b.put(596, 4, HOMING_MACHINE)
+b.put(590, 6, SPINNER)
+b.put(598, 10, CHARGER)
+b.put(530, F - 30, FLYER)
+
+
+b.coins(556, 580, 37, step=4)
 print(b.write(13, tokens=5))

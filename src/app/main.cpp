@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop_session.h"
 #include "app/options.h"
 #include "app/settings.h"
 #include "platform/file_places.h"
@@ -78,52 +79,82 @@ int main(int argc, char** argv) {
 
   const std::string settings_path = tamaruke::user_file(tamaruke::settings_file_name);
   std::string warning;
-  tamaruke::WindowSettings saved = tamaruke::load_settings(settings_path, warning);
+  tamaruke::Settings saved = tamaruke::load_settings(settings_path, warning);
   if (!warning.empty()) std::fprintf(stderr, "tamaruke: %s: %s\n", settings_path.c_str(), warning.c_str());
-  // The command line decides this run only; what the player changes while
-  // playing is what gets kept.
-  tamaruke::WindowSettings run = saved;
-  if (opt.fullscreen >= 0) run.fullscreen = opt.fullscreen == 1;
-  if (opt.scale >= 0) {
-    run.scale = opt.scale;
-    if (opt.scale >= 1) run.window_width = run.window_height = 0;  // the multiple sets the size
-  }
-  tamaruke::WindowSettings shown = run;
-  auto changed = [&](const tamaruke::WindowSettings& now) {
-    if (now.fullscreen != shown.fullscreen) saved.fullscreen = now.fullscreen;
-    if (now.scale != shown.scale) saved.scale = now.scale;
-    if (now.window_width != shown.window_width || now.window_height != shown.window_height) {
-      saved.window_width = now.window_width;
-      saved.window_height = now.window_height;
-    }
-    shown = now;
+  auto save = [&] {
     if (!tamaruke::save_settings(settings_path, saved))
       std::fprintf(stderr, "tamaruke: cannot write %s\n", settings_path.c_str());
   };
+  // The command line decides this run only; what the player changes while
+  // playing is what gets kept.
+  tamaruke::Settings run = saved;
+  if (opt.fullscreen >= 0) run.window.fullscreen = opt.fullscreen == 1;
+  if (opt.scale >= 0) {
+    run.window.scale = opt.scale;
+    if (opt.scale >= 1) run.window.window_width = run.window.window_height = 0;  // the multiple sets the size
+  }
+  tamaruke::WindowSettings shown = run.window;
+  auto window_changed = [&](const tamaruke::WindowSettings& now) {
+    if (now.fullscreen != shown.fullscreen) saved.window.fullscreen = now.fullscreen;
+    if (now.scale != shown.scale) saved.window.scale = now.scale;
+    if (now.window_width != shown.window_width || now.window_height != shown.window_height) {
+      saved.window.window_width = now.window_width;
+      saved.window.window_height = now.window_height;
+    }
+    shown = now;
+    save();
+  };
+  // Volumes, keys and the focus pause are never set by the command line.
+  auto options_changed = [&](const tamaruke::Settings& now) {
+    saved.music_volume = now.music_volume;
+    saved.effects_volume = now.effects_volume;
+    saved.pause_on_focus_loss = now.pause_on_focus_loss;
+    saved.keys = now.keys;
+    save();
+  };
 
-  auto platform = tamaruke::make_sdl_platform(run, changed);
+  auto platform = tamaruke::make_sdl_platform(run.window, window_changed);
   auto game = std::make_unique<tamaruke::GameState>();
   int status = 0;
   if (!opt.replay.empty()) {
-    const tamaruke::ReplayOutcome outcome = tamaruke::play_replay(r, *platform, *game, true);
+    // The viewer plays at the player's volumes too.
+    auto volumes = [&](int pass) {
+      if (pass != 1) return;
+      for (int i = 0; i < tamaruke::sound_count; ++i)
+        platform->set_sound_group(game->shell.sound_handle[i], tamaruke::is_tune_sound(i)
+                                                                   ? tamaruke::SoundGroup::music
+                                                                   : tamaruke::SoundGroup::effects);
+      platform->set_sound_levels({run.music_volume, run.effects_volume, false});
+    };
+    const tamaruke::ReplayOutcome outcome = tamaruke::play_replay(r, *platform, *game, true, volumes);
     if (!outcome.ok) {
       std::fprintf(stderr, "tamaruke: %s: %s\n", opt.replay.c_str(), outcome.error.c_str());
       status = 1;
     }
   } else {
+    tamaruke::DesktopSession session(*game, *platform, run, options_changed);
     // Each run plays differently; a recording keeps the seed it drew.
     const auto seed =
         static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count());
-    if (!opt.record.empty()) {
-      status = tamaruke::run_recorded_game(*game, *platform, seed, opt.record);
-    } else {
-      tamaruke::seed_random(game->rng, seed);
-      status = tamaruke::run_game(*game, *platform);
+    tamaruke::seed_random(game->rng, seed);
+    if (!opt.record.empty()) session.record(seed);
+    if (session.run() == -1) {
+      status = -1;
+    } else if (!opt.record.empty()) {
+      const tamaruke::Replay* rec = session.replay();
+      std::string error;
+      if (!rec || rec->passes() == 0) {
+        std::fprintf(stderr, "tamaruke: nothing played, %s not written\n", opt.record.c_str());
+        status = 1;
+      } else if (!tamaruke::save_replay(opt.record, *rec, error)) {
+        std::fprintf(stderr, "tamaruke: %s\n", error.c_str());
+        status = 1;
+      }
     }
+    platform->release_sounds();
   }
   platform->platform_shutdown();
   // Kept at exit too, so a damaged file is mended even when nothing changed.
-  if (!tamaruke::save_settings(settings_path, saved))
-    std::fprintf(stderr, "tamaruke: cannot write %s\n", settings_path.c_str());
+  save();
   return status;
 }

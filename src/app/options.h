@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "version.h"
+
 namespace tamaruke {
 
-inline constexpr char program_version[] = "1.1";
+inline constexpr char program_version[] = TAMARUKE_VERSION;
 
 struct GameOptions {
   std::string data_dir;  // empty: found by find_data_dir

@@ -35,8 +35,9 @@ void note(std::string& problems, const std::string& what) {
 
 }  // namespace
 
-WindowSettings parse_settings(const std::string& full_text, std::string& warning) {
-  WindowSettings s;
+Settings parse_settings(const std::string& full_text, std::string& warning) {
+  Settings all;
+  WindowSettings& s = all.window;
   std::string problems;
   const std::string text = full_text.size() > settings_max_bytes ? full_text.substr(0, settings_max_bytes) : full_text;
   if (full_text.size() > settings_max_bytes) note(problems, "file too large");
@@ -74,6 +75,26 @@ WindowSettings parse_settings(const std::string& full_text, std::string& warning
         (key == "window_width" ? s.window_width : s.window_height) = n;
       else
         note(problems, key);
+    } else if (key == "music_volume" || key == "effects_volume") {
+      if (to_number(value, 0, max_sound_level, n))
+        (key == "music_volume" ? all.music_volume : all.effects_volume) = n;
+      else
+        note(problems, key);
+    } else if (key == "pause_on_focus_loss") {
+      if (to_number(value, 0, 1, n))
+        all.pause_on_focus_loss = n != 0;
+      else
+        note(problems, key);
+    } else if (key.rfind("key_", 0) == 0) {
+      for (Action a : all_actions) {
+        if (key != std::string("key_") + action_name(a)) continue;
+        std::vector<std::string> names;
+        std::string bad;
+        if (parse_key_list(value, names, bad))
+          all.keys.of(a) = names;
+        else
+          note(problems, key + " (no key '" + bad + "')");
+      }
     }
   }
   // A size is only any use as a pair.
@@ -82,21 +103,28 @@ WindowSettings parse_settings(const std::string& full_text, std::string& warning
     s.window_width = s.window_height = 0;
   }
   warning = problems.empty() ? std::string() : "damaged settings (" + problems + "), using defaults for those";
-  return s;
+  return all;
 }
 
-std::string format_settings(const WindowSettings& s) {
-  return "# tamaruke settings\n"
-         "fullscreen = " + std::to_string(s.fullscreen ? 1 : 0) + "\n" +
-         "scale = " + std::to_string(s.scale) + "\n" +
-         "window_width = " + std::to_string(s.window_width) + "\n" +
-         "window_height = " + std::to_string(s.window_height) + "\n";
+std::string format_settings(const Settings& all) {
+  const WindowSettings& s = all.window;
+  std::string out = "# tamaruke settings\n"
+                    "fullscreen = " + std::to_string(s.fullscreen ? 1 : 0) + "\n" +
+                    "scale = " + std::to_string(s.scale) + "\n" +
+                    "window_width = " + std::to_string(s.window_width) + "\n" +
+                    "window_height = " + std::to_string(s.window_height) + "\n" +
+                    "music_volume = " + std::to_string(all.music_volume) + "\n" +
+                    "effects_volume = " + std::to_string(all.effects_volume) + "\n" +
+                    "pause_on_focus_loss = " + std::to_string(all.pause_on_focus_loss ? 1 : 0) + "\n";
+  for (Action a : all_actions)
+    out += std::string("key_") + action_name(a) + " = " + format_key_list(all.keys.of(a)) + "\n";
+  return out;
 }
 
-WindowSettings load_settings(const std::string& path, std::string& warning) {
+Settings load_settings(const std::string& path, std::string& warning) {
   warning.clear();
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return WindowSettings{};
+  if (!f) return Settings{};
   std::string text;
   char buf[4096];
   std::size_t n = 0;
@@ -106,7 +134,7 @@ WindowSettings load_settings(const std::string& path, std::string& warning) {
   return parse_settings(text, warning);
 }
 
-bool save_settings(const std::string& path, const WindowSettings& s) {
+bool save_settings(const std::string& path, const Settings& s) {
   const std::string text = format_settings(s);
   return write_file_atomically(path, text.data(), text.size());
 }

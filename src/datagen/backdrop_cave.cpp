@@ -38,6 +38,23 @@ Mats mats_at(int k) {
 Ramp at(const Ramp& r, int k) { return fade(r, haze, depth(k)); }
 Rgb line_at(const Ramp&, int k) { return fade(pal::black, haze, depth(k) / 2); }
 
+// Below the ledges the cave drops into the dark, with still water far down
+// that catches a faint teal glow.
+const Depths depths = [] {
+  Depths d;
+  d.bank[0] = ramp({10, 10, 16}, {18, 17, 26}, {30, 28, 40}, {46, 44, 58});
+  d.bank[1] = ramp({8, 8, 13}, {14, 14, 21}, {24, 23, 33}, {40, 38, 52});
+  d.bank[2] = ramp({7, 7, 11}, {11, 11, 17}, {20, 19, 28}, {36, 34, 48});
+  d.bank[3] = ramp({5, 9, 12}, {9, 18, 22}, {20, 48, 52}, {60, 130, 124});
+  d.dark = true;
+  d.tips = fade(cave_rock, haze, 90);
+  d.spires = true;
+  d.flock = {70, 150, 136};
+  d.seed = 360;
+  d.far = Rgb{14, 14, 20};
+  return d;
+}();
+
 // Skyline of rock bristling with spires: a wave plus narrow spikes.
 Profile spiky(double base, double spike, int period, int every, int seed, std::initializer_list<Harm> hs) {
   std::vector<Harm> v(hs);
@@ -51,13 +68,52 @@ Profile spiky(double base, double spike, int period, int every, int seed, std::i
   };
 }
 
+// The cave's vault: the top rows of a picture dissolve into the dark, so
+// walls and columns rise out of sight instead of ending on a line.
+constexpr Rgb vault{8, 8, 12};
+void into_vault(Pic& p, int rows) {
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < p.w(); ++x)
+      if (!p.key_at(x, y) && bayer(x, y) * 16 + 8 < (rows - y) * 256 / rows) p.px(x, y, vault);
+}
+
 }  // namespace
 
 void paint_cave(SheetImage& s, int b) {
-  // 24..26 / 34..36: the far cave wall, spiky and dim.
+  // 24..26 / 34..36: the far cave wall, filling the view from the top of
+  // the range down: dim rock with dark hollows and a few far crystals
+  // glinting, its top lost in the vault.
   {
-    const Ramp r = at(cave_rock, 24);
-    put_range(s, b, range(r, tone(r, 115), r.c[3], spiky(52, 22, 200, 10, 374, {{1, 12, 0.8}, {2, 8, 2.0}, {3, 4, 0.4}}), 2, 374));
+    const Ramp wall = ramp({16, 15, 22}, {24, 22, 32}, {34, 31, 44}, {50, 46, 62});
+    Pic p(200, 200, true);
+    ground(p, [](int) { return 0.0; }, {wall, wall.c[1], false, 6, Tex::rock, 374});
+    // Hollows: dark mouths further in, lit on their lower lip.
+    for (int i = 0; i < 7; ++i) {
+      const double cx = 14 + i * 28 + noise(i, 0, 375) % 12, cy = 60 + noise(i, 1, 375) % 110;
+      const double rx = 8 + noise(i, 2, 375) % 9, ry = 6 + noise(i, 3, 375) % 10;
+      for (int y = static_cast<int>(cy - ry); y <= static_cast<int>(cy + ry); ++y)
+        for (int x = static_cast<int>(cx - rx); x <= static_cast<int>(cx + rx); ++x) {
+          const double nx = (x - cx) / rx, ny = (y - cy) / ry;
+          const double r2 = nx * nx + ny * ny;
+          if (r2 > 1) continue;
+          p.px(x, y, r2 > 0.7 && ny > 0.3 ? wall.c[2] : vault);
+        }
+    }
+    // Hanging ribs of rock between the hollows.
+    for (int i = 0; i < 10; ++i) {
+      const int x0 = i * 20 + noise(i, 4, 376) % 8, len = 30 + noise(i, 5, 376) % 60;
+      for (int k = 0; k < len; ++k) {
+        const int w = std::max(1, 4 - k * 4 / len);
+        for (int q = 0; q < w; ++q) p.px(x0 + q, k + 20, q == 0 ? wall.c[3] : wall.c[2]);
+      }
+    }
+    for (int i = 0; i < 9; ++i) {
+      const int x = noise(i, 6, 377) % 200, y = 70 + noise(i, 7, 377) % 120;
+      p.px(x, y, fade(crystal_teal.c[2], haze, 120));
+      p.px(x, y - 1, fade(crystal_teal.c[1], haze, 140));
+    }
+    into_vault(p, 48);
+    put_range(s, b, p);
   }
   // 3|4 and 20|21: nearer rock formations.
   {
@@ -93,27 +149,28 @@ void paint_cave(SheetImage& s, int b) {
     Mats m = mats_at(41);
     crystal(p, 50, small_foot, 26, m.accent);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 38, 52);
     put_one(s, b, 41, p);
   }
-  // 0: the cave floor, rubble and pebbles; level around x 90 for tile 41.
-  // Gaps between the boulders let band 7 show where both share a row.
-  const Profile surf0 = crest(90, band0_seat, 6, 3, 0.9);
-  {
-    const Ramp r = at(cave_rock, 0);
-    Pic p = band(100, surf0, {r, line_at(r, 0), true, 8, Tex::rock, 350});
-    // Boulders keep clear of x 76..104, where tile 41 stands.
-    for (int i = 0; i < 3; ++i) rock(p, 10 + i * 26, surf0(10 + i * 26) + 2, 9, 6, r, 3500 + i);
-    speckle(p, surf0, 8, 60, 6, r.c[3], 3501);
-    p.outline(line_at(r, 0));
-    put_one(s, b, 0, p);
-  }
-  // 18/28/38: a great stalagmite, its tip on top.
+  // 18/28/38: a great column of dripstone from the vault into the depths.
   {
     Pic p(100, 300);
     Mats m = mats_at(18);
-    stalagmite(p, 50, 300, 292, 70, m.stone, 368);
-    stalagmite(p, 28, 300, 120, 26, m.stone, 369);
+    for (int y = 0; y < 300; ++y) {
+      // Waisted where the hanging and the standing halves met.
+      const double waist = std::abs(y - 150) / 150.0;
+      const double hw = 12 + 16 * waist * waist + ((noise(0, y / 3, 368) % 3) - 1);
+      for (int x = static_cast<int>(50 - hw); x <= static_cast<int>(50 + hw); ++x) {
+        const double nx = (x - 50) / hw;
+        int sh = nx < -0.5 ? 3 : nx < 0.2 ? 2 : nx < 0.7 ? 1 : 0;
+        if (noise(1, y / 2, 368) < 40) sh = std::max(0, sh - 1);
+        p.px(x, y, m.stone.c[sh]);
+      }
+    }
+    stalagmite(p, 20, 300, 90, 20, m.stone, 369);
     p.outline(m.line);
+    into_vault(p, 70);
+    sink_feet(p, depths.bank[0], 170, 250);
     put_stack(s, b, 18, p);
   }
   // 30/40: an old mine frame with a hanging lamp.
@@ -130,28 +187,8 @@ void paint_cave(SheetImage& s, int b) {
     blob(p, 50, 76, 4, 5, ramp(m.wood.c[0], m.glow, m.glow, pal::gold[3]), 301, 0.0, 0.6);
     for (int i = 0; i < 3; ++i) rock(p, 30 + i * 20, 120, 10, 7, m.stone, 3010 + i);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 122, 160);
     put_stack(s, b, 30, p);
-  }
-  // 6: a rock slope; crest at x 50 for tile 27/37.
-  const Profile surf6 = crest(50, band6_seat, 22, 5, 1.6);
-  {
-    const Ramp r = at(cave_rock, 6);
-    put_one(s, b, 6, band(100, surf6, {r, line_at(r, 6), true, 8, Tex::rock, 356}));
-  }
-  // 31: an underground pool inside band 6.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(31);
-    for (int y = 44; y < 72; ++y)
-      for (int x = 12; x < 90; ++x) {
-        const double nx = (x - 51) / 38.0, ny = (y - 58) / 12.0;
-        if (nx * nx + ny * ny > 1) continue;
-        int sh = ny < -0.5 ? 0 : 1;
-        if (noise(x / 5, y, 311) > 224) sh = 3;
-        else if (noise(x / 3, y, 312) > 200) sh = 2;
-        p.px(x, y, m.water.c[sh]);
-      }
-    put_one(s, b, 31, p);
   }
   // 9 / 19: a tall stalagmite spire; 19 is its ridged body.
   {
@@ -169,10 +206,11 @@ void paint_cave(SheetImage& s, int b) {
         }
       }
     };
-    body(top, 10, 100, true);
+    body(top, 0, 100, false);
     body(shaft, 0, 100, false);
     top.outline(m.line);
     shaft.outline(m.line);
+    into_vault(top, 60);
     put_one(s, b, 9, top);
     put_one(s, b, 19, shaft);
   }
@@ -184,16 +222,8 @@ void paint_cave(SheetImage& s, int b) {
     crystal(p, 46, 104, 44, m.accent);
     crystal(p, 72, 108, 22, m.accent);
     p.outline(m.line);
+    sink_feet(p, depths.bank[1], 96, 122);
     put_stack(s, b, 27, p);
-  }
-  // 7: near rubble; level around x 90 for tile 29/39.
-  const Profile surf7 = crest(90, band7_seat, 12, 4, 2.4);
-  {
-    const Ramp r = at(cave_rock, 7);
-    Pic p = band(100, surf7, {r, line_at(r, 7), true, 8, Tex::rock, 357});
-    for (int x : {20, 52}) stalagmite(p, x, surf7(x) + 2, 14, 8, r, 3570 + x);
-    p.outline(line_at(r, 7));
-    put_one(s, b, 7, p);
   }
   // 33/43: a plank walkway on trestles; copies join end to end.
   {
@@ -208,6 +238,7 @@ void paint_cave(SheetImage& s, int b) {
       }
     }
     p.outline(m.line);
+    sink_feet(p, depths.bank[2], 100, 120);
     put_stack(s, b, 33, p);
   }
   // 29/39: a tall stalagmite on band 7.
@@ -216,31 +247,10 @@ void paint_cave(SheetImage& s, int b) {
     Mats m = mats_at(29);
     stalagmite(p, 50, 100 + band7_seat + 4, 116, 40, m.stone, 389);
     p.outline(m.line);
+    sink_feet(p, depths.bank[2], 96, 122);
     put_stack(s, b, 29, p);
   }
-  // 32: pale glowing caps inside band 7.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(32);
-    const Ramp cap = ramp(fade(glow_cap, haze, 80), fade(glow_cap, haze, 40), glow_cap, pal::white);
-    for (int i = 0; i < 5; ++i) mushroom(p, 28 + i * 11, 42 + (i % 2) * 5, 8 - (i % 3), cap, m.stone);
-    put_one(s, b, 32, p);
-  }
-  // 42: stalagmite tips, lower half behind band 8.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(42);
-    stalagmite(p, 40, 100, 88, 30, m.stone, 420);
-    stalagmite(p, 66, 100, 60, 22, m.stone, 421);
-    p.outline(m.line);
-    put_one(s, b, 42, p);
-  }
-  // 8: the dark rock floor.
-  {
-    const Ramp r = at(tone(cave_rock, 80), 8);
-    Profile surf = [](int x) { return 12 + wave(x, 100, {{1, 4, 1.1}, {3, 3, 2.5}}); };
-    put_one(s, b, 8, band(100, surf, {r, line_at(r, 8), true, 8, Tex::rock, 358}));
-  }
+  paint_depths(s, b, depths);
 }
 
 }  // namespace datagen::bd::generic

@@ -36,6 +36,21 @@ Mats mats_at(int k) {
 Ramp at(const Ramp& r, int k) { return fade(r, haze, depth(k)); }
 Rgb line_at(const Ramp& r, int k) { return fade(mix(pal::outline, r.c[0], 90), haze, depth(k)); }
 
+// Below the plain the land drops into a warm dusk haze.
+const Depths depths = [] {
+  Depths d;
+  d.bank[0] = ramp({150, 136, 142}, {168, 154, 156}, {186, 172, 170}, {204, 192, 184});
+  d.bank[1] = ramp({158, 144, 148}, {176, 162, 162}, {194, 180, 176}, {210, 198, 190});
+  d.bank[2] = ramp({166, 152, 154}, {184, 170, 168}, {200, 188, 182}, {216, 206, 196});
+  d.bank[3] = ramp({174, 160, 160}, {192, 178, 174}, {206, 196, 188}, {222, 214, 202});
+  d.tips = fade(olive, haze, 130);
+  d.pointed = false;
+  d.flock = {92, 76, 88};
+  d.seed = 260;
+  d.far = haze;
+  return d;
+}();
+
 }  // namespace
 
 void paint_dusk(SheetImage& s, int b) {
@@ -88,19 +103,8 @@ void paint_dusk(SheetImage& s, int b) {
     jizo(p, 50, small_foot, 30, m);
     tuft(p, 40, static_cast<int>(small_foot), 6, 4, at(dry_grass, 41), 2910);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 38, 52);
     put_one(s, b, 41, p);
-  }
-  // 0: tall dry grass with a worn path; level around x 90 for tile 41.
-  const Profile surf0 = crest(90, band0_seat, 5, 2);
-  {
-    const Ramp r = at(dry_grass, 0);
-    Pic p = band(100, surf0, {r, line_at(r, 0), true, 10, Tex::grass, 250});
-    const Ramp e = at(earth, 0);
-    for (int x = 0; x < 100; ++x) {
-      const int y = static_cast<int>(surf0(x)) + 24 + static_cast<int>(3 * std::sin(x * 0.0628 * 2));
-      for (int k = 0; k < 6; ++k) p.px(x, y + k, e.c[k == 0 ? 1 : (noise(x, k, 250) < 40 ? 3 : 2)]);
-    }
-    put_one(s, b, 0, p);
   }
   // 18/28/38: a tall bare tree (the select screen shows its top two tiles).
   {
@@ -109,6 +113,7 @@ void paint_dusk(SheetImage& s, int b) {
     trunk(p, 50, 150, 300, 9, 13, m.bark, 268);
     bare_tree(p, 50, 170, 160, m, 269);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 170, 250);
     put_stack(s, b, 18, p);
   }
   // 30/40: an abandoned tea stall with a faded banner.
@@ -120,39 +125,8 @@ void paint_dusk(SheetImage& s, int b) {
     for (int y = 74; y < 104; ++y)
       for (int x = 11; x < 18; ++x) p.px(x, y, m.accent.c[x == 11 ? 3 : (y > 100 ? 1 : 2)]);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 122, 160);
     put_stack(s, b, 30, p);
-  }
-  // 6: cracked earth under dry grass; crest at x 50 for tile 27/37.
-  const Profile surf6 = crest(50, band6_seat, 20, 4, 2.0);
-  {
-    const Ramp r = at(earth, 6);
-    const Ramp cap = at(dry_grass, 6);
-    Pic p = band(100, surf6, {r, line_at(cap, 6), true, 9, Tex::soil, 256, &cap, 10});
-    for (int i = 0; i < 5; ++i) {
-      int x = 8 + i * 20, y = static_cast<int>(surf6(x)) + 20 + (i % 2) * 14;
-      for (int k = 0; k < 10; ++k) {
-        p.px(x, y, r.c[0]);
-        x += (noise(i, k, 256) % 3) - 1 + 1;
-        y += (noise(k, i, 257) % 3) - 1;
-      }
-    }
-    put_one(s, b, 6, p);
-  }
-  // 31: a dried-up pond, cracked mud inside band 6.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(31);
-    const Ramp e = at(earth, 31);
-    for (int y = 46; y < 72; ++y)
-      for (int x = 12; x < 90; ++x) {
-        const double nx = (x - 51) / 38.0, ny = (y - 59) / 12.0;
-        if (nx * nx + ny * ny > 1) continue;
-        // Plates of dried clay split by dark cracks.
-        const bool crack = (x + (y / 4) * 3) % 11 == 0 || (y + x / 7) % 7 == 0;
-        p.px(x, y, crack ? e.c[0] : (ny < -0.5 ? e.c[1] : e.c[3]));
-      }
-    tuft(p, 14, 60, 8, 4, m.leaf, 311);
-    put_one(s, b, 31, p);
   }
   // 9 / 19: a fire-bell ladder; 19 is the ladder, repeating downwards.
   {
@@ -185,19 +159,8 @@ void paint_dusk(SheetImage& s, int b) {
     Mats m = mats_at(27);
     haystack(p, 50, 100 + band6_seat + 6, 70, 48, m, 277);
     p.outline(m.line);
+    sink_feet(p, depths.bank[1], 96, 122);
     put_stack(s, b, 27, p);
-  }
-  // 7: near dry grass; level around x 90 for tile 29/39.
-  const Profile surf7 = crest(90, band7_seat, 12, 4);
-  {
-    const Ramp r = at(dry_grass, 7);
-    Pic p = band(100, surf7, {r, line_at(r, 7), true, 9, Tex::grass, 257});
-    for (int i = 0; i < 10; ++i) {
-      const int x = 3 + i * 10 + noise(i, 0, 257) % 6;
-      tuft(p, x, static_cast<int>(surf7(x)) + 2, 6 + noise(i, 1, 257) % 6, 3, r, 2570 + i);
-    }
-    p.outline(line_at(r, 7));
-    put_one(s, b, 7, p);
   }
   // 33/43: a weathered fence with a missing board; copies join end to end.
   {
@@ -211,6 +174,7 @@ void paint_dusk(SheetImage& s, int b) {
     }
     for (int x = 0; x < 100; ++x) p.px(x, 96, m.wood.c[1]);
     p.outline(m.line);
+    sink_feet(p, depths.bank[2], 100, 120);
     put_stack(s, b, 33, p);
   }
   // 29/39: a lone pine on band 7.
@@ -219,37 +183,10 @@ void paint_dusk(SheetImage& s, int b) {
     Mats m = mats_at(29);
     pine(p, 50, 100 + band7_seat + 2, 104, 74, m, 292);
     p.outline(m.line);
+    sink_feet(p, depths.bank[2], 96, 122);
     put_stack(s, b, 29, p);
   }
-  // 32: stones and a broken cart wheel inside band 7.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(32);
-    for (int i = 0; i < 4; ++i) rock(p, 24 + i * 16, 44 + (i % 2) * 5, 6, 4, m.stone, 3220 + i);
-    const Ramp& w = m.wood;
-    for (double a = 0; a < 6.283; a += 0.05) {
-      const int x = 60 + static_cast<int>(std::lround(std::cos(a) * 11)), y = 40 + static_cast<int>(std::lround(std::sin(a) * 4));
-      p.px(x, y, w.c[a < 3.14 ? 1 : 2]);
-    }
-    for (int k = -9; k <= 9; k += 3) p.px(60 + k, 40 + k / 4, w.c[0]);
-    put_one(s, b, 32, p);
-  }
-  // 42: silver grass plumes, lower half behind band 8.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(42);
-    pampas(p, 44, 99, 94, 9, m, 421);
-    pampas(p, 62, 99, 80, 7, m, 422);
-    p.outline(m.line);
-    put_one(s, b, 42, p);
-  }
-  // 8: dark earth under a grass lip.
-  {
-    const Ramp r = at(earth, 8);
-    const Ramp cap = at(dry_grass, 8);
-    Profile surf = [](int x) { return 12 + wave(x, 100, {{1, 4, 2.4}, {3, 2, 0.5}}); };
-    put_one(s, b, 8, band(100, surf, {r, line_at(cap, 8), true, 10, Tex::soil, 258, &cap, 7}));
-  }
+  paint_depths(s, b, depths);
 }
 
 }  // namespace datagen::bd::generic

@@ -36,6 +36,21 @@ Mats mats_at(int k) {
 Ramp at(const Ramp& r, int k) { return fade(r, haze, depth(k)); }
 Rgb line_at(const Ramp& r, int k) { return fade(mix(pal::outline, r.c[0], 90), haze, depth(k)); }
 
+// Below the forest floor the ridges fall away into a dark green murk.
+const Depths depths = [] {
+  Depths d;
+  d.bank[0] = ramp({18, 48, 40}, {28, 64, 54}, {42, 84, 70}, {62, 106, 90});
+  d.bank[1] = ramp({14, 42, 34}, {22, 56, 46}, {34, 74, 62}, {54, 96, 82});
+  d.bank[2] = ramp({12, 36, 30}, {18, 48, 40}, {28, 64, 54}, {46, 86, 74});
+  d.bank[3] = ramp({10, 30, 26}, {14, 40, 34}, {22, 54, 46}, {40, 76, 66});
+  d.dark = true;
+  d.tips = fade(needles, haze, 110);
+  d.flock = {120, 160, 104};
+  d.seed = 110;
+  d.far = Rgb{30, 62, 54};
+  return d;
+}();
+
 // A ridge furred with treetops: small spikes on top of a wave.
 Profile furred(double base, std::initializer_list<Harm> hs, int period, int spike) {
   std::vector<Harm> v(hs);
@@ -88,18 +103,8 @@ void paint_forest(SheetImage& s, int b) {
     tuft(p, 40, static_cast<int>(small_foot), 6, 4, at(moss, 41), 141);
     tuft(p, 60, static_cast<int>(small_foot), 5, 4, at(moss, 41), 142);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 38, 52);
     put_one(s, b, 41, p);
-  }
-  // 0: forest floor with ferns and pale flowers.
-  const Profile surf0 = seat([](int x) { return 33 - 3 * std::cos((x - 90) * 0.0628319) + wave(x, 100, {{3, 2, 0.3}}); }, 76,
-                             104, band0_seat, 100, 10);
-  {
-    const Ramp r = at(moss, 0);
-    Pic p = band(100, surf0, {r, line_at(r, 0), true, 10, Tex::moss, 100});
-    speckle(p, surf0, 4, 40, 8, fade(pal::paper[3], haze, depth(0)), 1001);
-    for (int x : {12, 44}) fern(p, x, surf0(x) + 3, 12, at(needles, 0));
-    p.outline(line_at(r, 0));
-    put_one(s, b, 0, p);
   }
   // 18/28/38: a giant cedar.
   {
@@ -107,6 +112,7 @@ void paint_forest(SheetImage& s, int b) {
     Mats m = mats_at(18);
     giant_cedar(p, 50, 300, 300, 74, m, 118);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 170, 250);
     put_stack(s, b, 18, p);
   }
   // 30/40: a small forest shrine on a stone base, a lantern beside it.
@@ -123,40 +129,8 @@ void paint_forest(SheetImage& s, int b) {
     stone_lantern(p, 86, 121, 30, m, false);
     fern(p, 12, 122, 12, m.leaf);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 122, 160);
     put_stack(s, b, 30, p);
-  }
-  // 6: a rooty slope; level at x 18..82 for tile 27/37.
-  const Profile surf6 = seat([](int x) { return 26 - 10 * std::cos((x - 50) * 0.0628319) + wave(x - 50, 100, {{2, 3, 0.0}}); },
-                             30, 70, band6_seat, 100, 12);
-  {
-    const Ramp r = at(moss, 6);
-    Pic p = band(100, surf6, {r, line_at(r, 6), true, 8, Tex::moss, 106, nullptr, 0});
-    const Ramp root = at(ramp(pal::bark), 6);
-    for (int i = 0; i < 4; ++i) {
-      const double x0 = i * 25 + 6;
-      for (int k = 0; k < 22; ++k) {
-        const int x = static_cast<int>(x0 + k), y = static_cast<int>(surf6(x) + 6 + k * 0.6 + std::sin(k * 0.4) * 2);
-        p.px(x, y, root.c[1]);
-        p.px(x, y - 1, root.c[2]);
-      }
-    }
-    put_one(s, b, 6, p);
-  }
-  // 31: a clear pool among stones inside band 6.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(31);
-    for (int i = 0; i < 6; ++i) rock(p, 18 + i * 13, 56 + (i % 2) * 3, 8, 6, m.stone, 310 + i);
-    for (int y = 50; y < 70; ++y)
-      for (int x = 20; x < 82; ++x) {
-        const double nx = (x - 51) / 29.0, ny = (y - 60) / 8.0;
-        if (nx * nx + ny * ny > 1) continue;
-        int sh = ny < -0.4 ? 0 : 1;
-        if (noise(x / 4, y, 313) > 222) sh = 3;
-        else if (noise(x / 3, y, 314) > 196) sh = 2;
-        p.px(x, y, m.water.c[sh]);
-      }
-    put_one(s, b, 31, p);
   }
   // 9 / 19: the sacred tree; its crown and rope on 9, the trunk on 19.
   {
@@ -194,17 +168,8 @@ void paint_forest(SheetImage& s, int b) {
     fern(p, 82, 120, 20, m.leaf);
     fern(p, 16, 120, 14, m.leaf);
     p.outline(m.line);
+    sink_feet(p, depths.bank[1], 96, 122);
     put_stack(s, b, 27, p);
-  }
-  // 7: dark undergrowth; level at x 68..112 for tile 29/39.
-  const Profile surf7 = seat([](int x) { return 21 - 7 * std::cos((x - 90) * 0.0628319) + wave(x - 90, 100, {{3, 2, 0.0}}); },
-                             76, 104, band7_seat, 100, 12);
-  {
-    const Ramp r = at(moss, 7);
-    Pic p = band(100, surf7, {r, line_at(r, 7), true, 8, Tex::moss, 107});
-    for (int x : {10, 38, 58}) fern(p, x, surf7(x) + 3, 14, at(needles, 7));
-    p.outline(line_at(r, 7));
-    put_one(s, b, 7, p);
   }
   // 33/43: a fallen mossy log; three copies lie end to end.
   {
@@ -222,6 +187,7 @@ void paint_forest(SheetImage& s, int b) {
     for (int x : {22, 70}) mushroom(p, x, 96, 9, fade(ramp(pal::charm_red), haze, depth(33)), fade(ramp(pal::paper), haze, depth(33)));
     fern(p, 46, 118, 12, m.leaf);
     p.outline(m.line);
+    sink_feet(p, depths.bank[2], 100, 120);
     put_stack(s, b, 33, p);
   }
   // 29/39: a tall fir on band 7.
@@ -230,33 +196,10 @@ void paint_forest(SheetImage& s, int b) {
     Mats m = mats_at(29);
     cedar(p, 50, 100 + band7_seat + 2, 114, 50, m, 129);
     p.outline(m.line);
+    sink_feet(p, depths.bank[2], 96, 122);
     put_stack(s, b, 29, p);
   }
-  // 32: a ring of mushrooms inside band 7.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(32);
-    const Ramp cap = fade(ramp({150, 110, 60}, {196, 150, 80}, {230, 190, 110}, {248, 226, 170}), haze, depth(32));
-    for (int i = 0; i < 6; ++i) mushroom(p, 24 + i * 10, 40 + (i % 3) * 4, 7 + (i % 2) * 2, cap, fade(ramp(pal::paper), haze, depth(32)));
-    p.outline(m.line);
-    put_one(s, b, 32, p);
-  }
-  // 42: a big fern, its lower half behind band 8.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(42);
-    fern(p, 50, 64, 46, m.leaf);
-    fern(p, 50, 80, 34, tone(m.leaf, 85));
-    p.outline(m.line);
-    put_one(s, b, 42, p);
-  }
-  // 8: dark loam with moss on top.
-  {
-    const Ramp r = at(forest_soil, 8);
-    const Ramp cap = at(moss, 8);
-    Profile surf = [](int x) { return 12 + wave(x, 100, {{1, 4, 2.0}, {2, 3, 0.5}}); };
-    put_one(s, b, 8, band(100, surf, {r, line_at(cap, 8), true, 10, Tex::soil, 108, &cap, 7}));
-  }
+  paint_depths(s, b, depths);
 }
 
 }  // namespace datagen::bd::generic

@@ -56,6 +56,25 @@ void put_pair(SheetImage& s, int b, int k, const Pic& p);       // k, k + 1
 void put_stack(SheetImage& s, int b, int k, const Pic& p);      // k, k + 10, (k + 20)
 void put_one(SheetImage& s, int b, int k, const Pic& p);
 
+// The lowest layers on screen (bands 0, 6, 7, 8 and what sits in them: 31,
+// 32, 42) show whatever lies below the floor line, at every camera height, so
+// they are the view down into the depths: banks of fog (or darkness) with
+// treetops or spires sinking into them, never ground to stand on.
+struct Depths {
+  Ramp bank[4];          // bands 0, 6, 7, 8, nearest (and densest) last
+  bool dark = false;     // darkness rather than fog
+  Ramp tips;             // the treetops or spires showing above the banks
+  bool pointed = true;   // conifer tips, else round crowns (spires with `spires`)
+  bool spires = false;   // rock spires (caves)
+  Rgb flock;             // birds over the fog, or motes in the dark
+  Rgb far;               // what the feet of the far bands fade into
+  int seed = 1;
+};
+void paint_depths(SheetImage& s, int b, const Depths& d);
+// Where a theme's tall props stand in the depths, their feet sink into the
+// bank behind them: rows y0..y1 fade to `bank`'s body colour.
+inline void sink_feet(Pic& p, const Ramp& bank, int y0, int y1) { sink_rows(p, bank.c[2], y0, y1); }
+
 // One theme's generic set. Each fills b + k for the 34 k listed above.
 void paint_meadow(SheetImage& s, int b);     // theme 1
 void paint_forest(SheetImage& s, int b);     // theme 4

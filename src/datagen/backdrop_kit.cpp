@@ -336,4 +336,61 @@ void treeline(Pic& p, const Treeline& t, const Ramp& leaf, Rgb edge) {
   if (H > 0) p.outline(edge);
 }
 
+int bayer(int x, int y) {
+  static constexpr int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  return m[wrap(y, 4)][wrap(x, 4)];
+}
+
+namespace {
+// t256 0..256 -> colour on the steps c, half-way, deep, dithered between steps.
+Rgb sunk(Rgb c, Rgb deep, int t256, int x, int y) {
+  if (t256 <= 0) return c;
+  if (t256 >= 256) return deep;
+  const Rgb half = fade(c, deep, 128);
+  const int u = t256 < 128 ? t256 * 2 : (t256 - 128) * 2;  // 0..256 within the step
+  const bool next = bayer(x, y) * 16 + 8 < u;
+  if (t256 < 128) return next ? half : c;
+  return next ? deep : half;
+}
+}  // namespace
+
+void sink(Pic& p, const Profile& surface, Rgb deep, int d0, int d1) {
+  for (int x = 0; x < p.w(); ++x) {
+    const double top = surface(x);
+    for (int y = 0; y < p.h(); ++y) {
+      if (p.key_at(x, y)) continue;
+      const double d = y - top;
+      const int t = d1 <= d0 ? (d >= d0 ? 256 : 0) : iround(std::clamp((d - d0) / (d1 - d0), 0.0, 1.0) * 256);
+      p.px(x, y, sunk(p.get(x, y), deep, t, x, y));
+    }
+  }
+}
+
+void sink_rows(Pic& p, Rgb deep, int y0, int y1) { sink(p, [](int) { return 0.0; }, deep, y0, y1); }
+
+void mist(Pic& p, const Profile& top, const Ramp& m, int seed, int fringe, bool dark) {
+  const int W = p.w(), H = p.h();
+  const int thin = dark ? 1 : 2, thick = dark ? 0 : 3;
+  for (int x = 0; x < W; ++x) {
+    const int t = iround(top(x));
+    for (int y = std::max(0, t - fringe); y < H; ++y) {
+      const int d = y - t;
+      if (d < 0) {
+        // The fringe thins out upwards.
+        if (bayer(x, y) < 3 * (fringe + d + 1) / (fringe + 1)) p.px(x, y, m.c[thin]);
+        continue;
+      }
+      int s = d < 2 ? thin : 2;
+      if (dark && d >= 2) s = 1;
+      // Long horizontal wisps: noise stretched sideways.
+      const int n = noise(wrap(x, W) / 14, y / 3, seed);
+      if (d > 3 && n < 40) s = dark ? 0 : 1;
+      if (d > 3 && n > 226) s = dark ? 2 : 3;
+      // Low down the fog thickens.
+      if (d > 34 && bayer(x, y) < std::min(16, (d - 34) / 2)) s = thick;
+      p.px(x, y, m.c[s]);
+    }
+  }
+}
+
 }  // namespace datagen::bd

@@ -117,4 +117,22 @@ struct Treeline {
 };
 void treeline(Pic& p, const Treeline& t, const Ramp& leaf, Rgb edge);
 
+// Below the floor line the layers must read as depth, never as ground: these
+// let art sink into a haze, mist or darkness with distance downwards.
+
+// 4 x 4 ordered-dither threshold, 0..15.
+int bayer(int x, int y);
+// Every art pixel fades towards `deep` with its depth under surface(x):
+// unchanged above d0, fully `deep` from d1 on. Between them it steps through
+// a half-way colour, dithered, so no fine gradient is needed.
+void sink(Pic& p, const Profile& surface, Rgb deep, int d0, int d1);
+// The same by picture row (y0 unchanged, y1 and below fully deep).
+void sink_rows(Pic& p, Rgb deep, int y0, int y1);
+// A bank of mist under top(x): no outline and no lit rim, a dithered fringe
+// of `fringe` px above the top, wisps of the darker shades across a body of
+// shade 2 that thickens into shade 3 with depth (dense fog lies low). With
+// `dark`, the same in a dark ramp: the fringe and the thickening go to the
+// darker shades, so the bank reads as darkness swallowing the view.
+void mist(Pic& p, const Profile& top, const Ramp& m, int seed, int fringe = 3, bool dark = false);
+
 }  // namespace datagen::bd

@@ -35,6 +35,21 @@ Mats mats_at(int k) {
 Ramp at(const Ramp& r, int k) { return fade(r, haze, depth(k)); }
 Rgb line_at(const Ramp& r, int k) { return fade(mix(pal::outline, r.c[0], 90), haze, depth(k)); }
 
+// Below the shore the lake lies far down under morning mist.
+const Depths depths = [] {
+  Depths d;
+  d.bank[0] = ramp({146, 182, 204}, {166, 198, 216}, {186, 212, 226}, {206, 226, 236});
+  d.bank[1] = ramp({156, 190, 210}, {176, 204, 222}, {194, 218, 232}, {212, 230, 240});
+  d.bank[2] = ramp({166, 198, 216}, {184, 212, 228}, {202, 224, 236}, {218, 234, 242});
+  d.bank[3] = ramp({176, 206, 222}, {194, 218, 232}, {210, 230, 240}, {228, 240, 246});
+  d.tips = fade(shore_green, haze, 140);
+  d.pointed = false;
+  d.flock = {78, 98, 124};
+  d.seed = 210;
+  d.far = haze;
+  return d;
+}();
+
 }  // namespace
 
 void paint_lakeside(SheetImage& s, int b) {
@@ -105,16 +120,8 @@ void paint_lakeside(SheetImage& s, int b) {
     blob(p, 50, f - 30, 2.5, 2.5, st, 243, 0.0, 0.2);
     tuft(p, 34, f, 7, 4, m.leaf, 244);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 38, 52);
     put_one(s, b, 41, p);
-  }
-  // 0: a grassy bank with pebbles; level around x 90 for tile 41.
-  const Profile surf0 = crest(90, band0_seat, 4, 2);
-  {
-    const Ramp r = at(shore_green, 0);
-    Pic p = band(100, surf0, {r, line_at(r, 0), true, 10, Tex::meadow, 200});
-    speckle(p, surf0, 5, 60, 12, at(ramp(pal::stone), 0).c[2], 2001);
-    speckle(p, surf0, 5, 60, 6, at(ramp(pal::stone), 0).c[3], 2002);
-    put_one(s, b, 0, p);
   }
   // 18/28/38: a willow whose strands hang over the middle tile.
   {
@@ -123,6 +130,7 @@ void paint_lakeside(SheetImage& s, int b) {
     trunk(p, 50, 60, 300, 9, 14, m.bark, 218);
     willow(p, 50, 150, 150, 44, m, 219);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 170, 250);
     put_stack(s, b, 18, p);
   }
   // 30/40: a fisherman's hut with a drying rack for nets.
@@ -137,36 +145,8 @@ void paint_lakeside(SheetImage& s, int b) {
       for (int y = 90; y < 110 - (x % 5 == 0 ? 4 : 0); ++y)
         if ((x + y) % 3 == 0) p.px(x, y, m.straw.c[1]);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 122, 160);
     put_stack(s, b, 30, p);
-  }
-  // 6: a grassy slope; its crest at x 50 carries tile 27/37.
-  const Profile surf6 = crest(50, band6_seat, 22, 5, 1.0);
-  {
-    const Ramp r = at(shore_green, 6);
-    Pic p = band(100, surf6, {r, line_at(r, 6), true, 9, Tex::grass, 206});
-    speckle(p, surf6, 6, 70, 6, at(ramp(pal::stone), 6).c[2], 2061);
-    put_one(s, b, 6, p);
-  }
-  // 31: a lily pond set into band 6.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(31);
-    for (int y = 44; y < 74; ++y)
-      for (int x = 10; x < 92; ++x) {
-        const double nx = (x - 51) / 40.0, ny = (y - 59) / 13.0;
-        if (nx * nx + ny * ny > 1) continue;
-        int sh = ny < -0.55 ? 0 : 1;
-        if (noise(x / 5, y, 311) > 222) sh = 3;
-        else if (noise(x / 3, y, 312) > 196) sh = 2;
-        p.px(x, y, m.water.c[sh]);
-      }
-    for (int i = 0; i < 5; ++i) {
-      const int x = 24 + i * 13, y = 52 + (i % 2) * 9;
-      blob(p, x, y, 5, 2.5, m.leaf, 3130 + i, 0.0, 0.2);
-      p.px(x + 2, y, m.water.c[1]);
-      if (i % 2 == 0) p.px(x - 1, y - 1, fade(pal::charm_red[3], haze, depth(31)));
-    }
-    put_one(s, b, 31, p);
   }
   // 9 / 19: a tall stone lantern tower for boats; 19 is its shaft.
   {
@@ -206,20 +186,8 @@ void paint_lakeside(SheetImage& s, int b) {
     reeds(p, 36, 120, 62, 9, m, 271);
     reeds(p, 80, 122, 44, 5, m, 272);
     p.outline(m.line);
+    sink_feet(p, depths.bank[1], 96, 122);
     put_stack(s, b, 27, p);
-  }
-  // 7: the near bank; level around x 90 for tile 29/39.
-  const Profile surf7 = crest(90, band7_seat, 14, 4);
-  {
-    const Ramp r = at(shore_green, 7);
-    Pic p = band(100, surf7, {r, line_at(r, 7), true, 8, Tex::grass, 207});
-    for (int i = 0; i < 8; ++i) {
-      const int x = 4 + i * 12 + noise(i, 0, 207) % 6;
-      tuft(p, x, static_cast<int>(surf7(x)) + 2, 5 + noise(i, 1, 207) % 6, 3, r, 2070 + i);
-    }
-    speckle(p, surf7, 8, 80, 8, at(ramp(pal::stone), 7).c[2], 2071);
-    p.outline(line_at(r, 7));
-    put_one(s, b, 7, p);
   }
   // 33/43: a plank landing with a rail; three copies join end to end.
   {
@@ -234,6 +202,7 @@ void paint_lakeside(SheetImage& s, int b) {
       p.px(x, 87, m.wood.c[1]);
     }
     p.outline(m.line);
+    sink_feet(p, depths.bank[2], 100, 120);
     put_stack(s, b, 33, p);
   }
   // 29/39: a black pine on band 7.
@@ -242,39 +211,10 @@ void paint_lakeside(SheetImage& s, int b) {
     Mats m = mats_at(29);
     pine(p, 48, 100 + band7_seat + 2, 110, 80, m, 290);
     p.outline(m.line);
+    sink_feet(p, depths.bank[2], 96, 122);
     put_stack(s, b, 29, p);
   }
-  // 32: a puddle with lily pads inside band 7.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(32);
-    for (int y = 34; y < 52; ++y)
-      for (int x = 22; x < 80; ++x) {
-        const double nx = (x - 51) / 28.0, ny = (y - 43) / 8.0;
-        if (nx * nx + ny * ny > 1) continue;
-        p.px(x, y, m.water.c[ny < -0.5 ? 0 : (noise(x / 4, y, 321) > 220 ? 3 : 1)]);
-      }
-    blob(p, 40, 44, 5, 2.5, m.leaf, 322, 0.0, 0.2);
-    blob(p, 60, 40, 4, 2, m.leaf, 323, 0.0, 0.2);
-    put_one(s, b, 32, p);
-  }
-  // 42: cattails, the lower half behind band 8.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(42);
-    reeds(p, 50, 99, 94, 13, m, 420);
-    p.outline(m.line);
-    put_one(s, b, 42, p);
-  }
-  // 8: wet mud with pebbles under a grass lip.
-  {
-    const Ramp r = at(mud, 8);
-    const Ramp cap = at(shore_green, 8);
-    Profile surf = [](int x) { return 12 + wave(x, 100, {{1, 4, 1.2}, {2, 2, 0.3}}); };
-    Pic p = band(100, surf, {r, line_at(cap, 8), true, 10, Tex::sand, 208, &cap, 6});
-    speckle(p, surf, 12, 80, 10, r.c[3], 2081);
-    put_one(s, b, 8, p);
-  }
+  paint_depths(s, b, depths);
 }
 
 }  // namespace datagen::bd::generic

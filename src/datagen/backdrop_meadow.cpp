@@ -1,6 +1,7 @@
 // Theme 1, the sunny meadow (tiles 0..43 of "map5.bmp", sharing its rows
 // with the goal, flag and clouds): snowy blue range, rolling green hills, a
 // farmhouse near the start, a fire-watch tower, pines and hedges.
+#include <algorithm>
 #include <cmath>
 
 #include "datagen/backdrop_generic.h"
@@ -34,6 +35,21 @@ Rgb line_at(const Ramp& r, int k) { return fade(mix(pal::outline, r.c[0], 100), 
 const Ramp grass = ramp(pal::grass);
 const Ramp meadow_green = ramp({44, 112, 52}, {70, 152, 60}, {112, 190, 76}, {176, 222, 116});
 const Ramp soil = ramp(pal::soil);
+
+// The valley below the meadow lies in morning fog, paler the lower it is.
+const Depths depths = [] {
+  Depths d;
+  d.bank[0] = ramp({150, 186, 216}, {168, 200, 228}, {186, 214, 236}, {206, 226, 242});
+  d.bank[1] = ramp({160, 194, 222}, {178, 208, 232}, {196, 220, 240}, {214, 232, 246});
+  d.bank[2] = ramp({170, 202, 228}, {188, 216, 238}, {206, 226, 244}, {222, 236, 248});
+  d.bank[3] = ramp({180, 210, 234}, {198, 222, 242}, {214, 232, 246}, {232, 242, 250});
+  d.tips = fade(ramp(pal::leaf), haze, 150);
+  d.pointed = false;
+  d.flock = {84, 104, 136};
+  d.seed = 10;
+  d.far = haze;
+  return d;
+}();
 
 }  // namespace
 
@@ -87,6 +103,7 @@ void paint_meadow(SheetImage& s, int b) {
       p.px(x, y, r.c[0]);
       if (noise(x, 0, 2) < 150) p.px(x, y - 1, r.c[1]);
     }
+    sink(p, surf, haze, 12, 46);
     put_one(s, b, 2, p);
   }
   // 1: nearer hills; the crest at x 72..108 carries tile 41.
@@ -94,7 +111,9 @@ void paint_meadow(SheetImage& s, int b) {
                              80, 100, band1_seat, 100, 10);
   {
     const Ramp r = at(grass, 1);
-    put_one(s, b, 1, band(100, surf1, {r, line_at(r, 1), true, 9, Tex::grass, 1}));
+    Pic p = band(100, surf1, {r, line_at(r, 1), true, 9, Tex::grass, 1});
+    sink(p, surf1, depths.bank[0].c[2], 6, 34);
+    put_one(s, b, 1, p);
   }
   // 41: a small lone tree (stands on bands 1 and 0).
   {
@@ -103,18 +122,8 @@ void paint_meadow(SheetImage& s, int b) {
     round_tree(p, 50, small_foot, 44, 15, m, 41);
     for (int x = 40; x <= 60; ++x) p.px(x, static_cast<int>(small_foot), m.leaf.c[0]);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 38, 52);
     put_one(s, b, 41, p);
-  }
-  // 0: the meadow in front, with flowers; level at x 72..108 for tile 41.
-  const Profile surf0 = seat([](int x) { return 33 - 3 * std::cos((x - 90) * 0.0628319) + wave(x, 100, {{2, 2, 1.3}, {5, 1, 0.1}}); },
-                             76, 104, band0_seat, 100, 10);
-  {
-    const Ramp r = at(meadow_green, 0);
-    Pic p = band(100, surf0, {r, line_at(r, 0), true, 12, Tex::meadow, 3});
-    speckle(p, surf0, 3, 30, 14, fade(pal::white, haze, depth(0)), 31);
-    speckle(p, surf0, 3, 30, 8, fade(pal::gold[2], haze, depth(0)), 32);
-    speckle(p, surf0, 4, 40, 6, fade(pal::charm_red[3], haze, depth(0)), 33);
-    put_one(s, b, 0, p);
   }
   // 18/28/38: a tall pine, crown high, trunk down to the bottom.
   {
@@ -122,44 +131,30 @@ void paint_meadow(SheetImage& s, int b) {
     Mats m = mats_at(18);
     pine(p, 52, 300, 292, 92, m, 18);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 170, 250);
     put_stack(s, b, 18, p);
   }
-  // 30/40: a thatched farmhouse near the start, sitting in the meadow.
+  // 30/40: a thatched farmhouse near the start, on a crag that rises out of
+  // the fog.
   {
     Pic p(100, 200);
     Mats m = mats_at(30);
-    bush(p, 86, 124, 12, 9, m.leaf, 30);
-    house(p, 12, 84, 122, 28, 40, m, true, 30);
-    bush(p, 10, 126, 10, 8, m.leaf, 31);
-    p.outline(m.line);
-    put_stack(s, b, 30, p);
-  }
-  // 6: foreground slope; level at x 18..82 where tile 27/37 stands.
-  const Profile surf6 = seat([](int x) { return 26 - 10 * std::cos((x - 50) * 0.0628319) + wave(x - 50, 100, {{2, 4, 0.0}}); },
-                             30, 70, band6_seat, 100, 12);
-  {
-    const Ramp r = at(ramp({34, 92, 46}, {54, 128, 52}, {92, 168, 66}, {150, 204, 100}), 6);
-    Pic p = band(100, surf6, {r, line_at(r, 6), true, 10, Tex::grass, 6});
-    speckle(p, surf6, 4, 60, 5, fade(pal::white, haze, depth(6)), 61);
-    put_one(s, b, 6, p);
-  }
-  // 31: a pond set into band 6 (column 4 only).
-  {
-    Pic p(100, 100);
-    const Mats m = mats_at(31);
-    blob(p, 50, 58, 40, 13, m.stone, 310, 0.2, 0.0);
-    for (int y = 47; y < 70; ++y)
-      for (int x = 14; x < 87; ++x) {
-        const double nx = (x - 50) / 34.0, ny = (y - 59) / 10.0;
-        if (nx * nx + ny * ny > 1) continue;
-        int sh = ny < -0.5 ? 0 : 1;
-        if (noise(x / 5, y, 311) > 225) sh = 3;
-        else if (noise(x / 3, y, 312) > 200) sh = 2;
-        p.px(x, y, m.water.c[sh]);
+    for (int y = 122; y < 200; ++y) {
+      const double hw = 40 - (y - 122) * 0.22 + ((noise(0, y / 4, 30) % 5) - 2);
+      for (int x = static_cast<int>(50 - hw); x <= static_cast<int>(50 + hw); ++x) {
+        const double u = (x - (50 - hw)) / (2 * hw);
+        int sh = u < 0.2 ? 3 : u < 0.6 ? 2 : 1;
+        if (noise(x / 5, y / 3, 31) < 50) sh = std::max(0, sh - 1);
+        p.px(x, y, m.stone.c[sh]);
       }
-    tuft(p, 18, 56, 9, 4, m.leaf, 313);
-    tuft(p, 80, 62, 8, 4, m.leaf, 314);
-    put_one(s, b, 31, p);
+    }
+    for (int x = 12; x < 88; ++x) p.px(x, 122, m.leaf.c[2]), p.px(x, 123, m.leaf.c[1]);
+    bush(p, 84, 124, 10, 8, m.leaf, 30);
+    house(p, 14, 80, 122, 28, 40, m, true, 30);
+    bush(p, 14, 126, 9, 7, m.leaf, 31);
+    p.outline(m.line);
+    sink_feet(p, depths.bank[0], 138, 178);
+    put_stack(s, b, 30, p);
   }
   // 9 / 19: wooden fire-watch tower; 19 repeats downwards.
   {
@@ -209,29 +204,16 @@ void paint_meadow(SheetImage& s, int b) {
     Mats m = mats_at(27);
     round_tree(p, 50, 100 + band6_seat + 4, 118, 36, m, 27);
     p.outline(m.line);
+    sink_feet(p, depths.bank[1], 96, 122);
     put_stack(s, b, 27, p);
   }
-  // 7: near grass band with tall blades; level at x 68..112 for tile 29/39.
-  const Profile surf7 = seat([](int x) { return 21 - 7 * std::cos((x - 90) * 0.0628319) + wave(x - 90, 100, {{3, 3, 0.0}}); },
-                             76, 104, band7_seat, 100, 12);
-  {
-    const Ramp r = at(ramp({30, 84, 44}, {48, 118, 50}, {84, 158, 62}, {140, 196, 94}), 7);
-    Pic p = band(100, surf7, {r, line_at(r, 7), true, 10, Tex::grass, 7});
-    for (int i = 0; i < 12; ++i) {
-      const int x = i * 8 + noise(i, 0, 7) % 6;
-      tuft(p, x, static_cast<int>(surf7(x)) + 2, 6 + noise(i, 1, 7) % 5, 3, r, 70 + i);
-    }
-    p.outline(line_at(r, 7));
-    put_one(s, b, 7, p);
-  }
-  // 33/43: hedge and a bamboo fence; three copies stand side by side.
+  // 33/43: a row of treetops in the fog near the start; copies join end to end.
   {
     Pic p(100, 200, true);
     Mats m = mats_at(33);
-    for (int i = 0; i < 5; ++i) bush(p, i * 20 + 8, 110, 14, 12, m.leaf, 330 + i % 2);
-    fence(p, 0, 100, 118, 22, 20, m.straw);
-    for (int x = 0; x < 100; ++x) p.px(x, 118, m.leaf.c[0]);
+    for (int i = 0; i < 5; ++i) bush(p, i * 20 + 8, 116, 14, 12, m.leaf, 330 + i % 2);
     p.outline(m.line);
+    sink_feet(p, depths.bank[2], 100, 120);
     put_stack(s, b, 33, p);
   }
   // 29/39: a tall cedar on band 7.
@@ -240,40 +222,10 @@ void paint_meadow(SheetImage& s, int b) {
     Mats m = mats_at(29);
     cedar(p, 50, 100 + band7_seat + 2, 116, 46, m, 29);
     p.outline(m.line);
+    sink_feet(p, depths.bank[2], 96, 122);
     put_stack(s, b, 29, p);
   }
-  // 32: a patch of flowers set into band 7 (column 5 only).
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(32);
-    for (int i = 0; i < 7; ++i) {
-      const int x = 20 + i * 10 + noise(i, 0, 32) % 5, y = 34 + noise(i, 1, 32) % 14;
-      tuft(p, x, y + 4, 6, 3, m.leaf, 320 + i);
-      const Rgb petal = i % 3 == 0 ? fade(pal::white, haze, depth(32))
-                                   : (i % 3 == 1 ? fade(pal::gold[2], haze, depth(32)) : m.accent.c[3]);
-      for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}) p.px(x + dx, y - 3 + dy, petal);
-      p.px(x, y - 3, fade(pal::gold[1], haze, depth(32)));
-    }
-    put_one(s, b, 32, p);
-  }
-  // 42: silver grass whose lower half hides behind band 8.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(42);
-    pampas(p, 50, 99, 92, 11, m, 42);
-    tuft(p, 36, 99, 40, 6, m.leaf, 421);
-    tuft(p, 64, 99, 36, 6, m.leaf, 422);
-    p.outline(m.line);
-    put_one(s, b, 42, p);
-  }
-  // 8: bottom band, grass over dark soil.
-  {
-    const Ramp r = at(soil, 8);
-    const Ramp cap = at(ramp({28, 80, 42}, {44, 110, 48}, {78, 148, 60}, {132, 190, 90}), 8);
-    Profile surf = [](int x) { return 12 + wave(x, 100, {{1, 4, 0.8}, {2, 3, 0.1}}); };
-    Ground g{r, line_at(cap, 8), true, 10, Tex::soil, 8, &cap, 9};
-    put_one(s, b, 8, band(100, surf, g));
-  }
+  paint_depths(s, b, depths);
 }
 
 }  // namespace datagen::bd::generic

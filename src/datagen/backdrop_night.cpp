@@ -36,6 +36,21 @@ Mats mats_at(int k) {
 Ramp at(const Ramp& r, int k) { return fade(r, haze, depth(k)); }
 Rgb line_at(const Ramp& r, int k) { return fade(mix(pal::outline, r.c[0], 60), haze, depth(k) / 2); }
 
+// Below the path the night woods sink into darkness; fireflies drift there.
+const Depths depths = [] {
+  Depths d;
+  d.bank[0] = ramp({10, 16, 28}, {16, 24, 40}, {26, 36, 56}, {40, 52, 76});
+  d.bank[1] = ramp({8, 14, 26}, {13, 20, 34}, {22, 30, 48}, {36, 46, 68});
+  d.bank[2] = ramp({7, 12, 22}, {11, 17, 30}, {18, 26, 42}, {32, 42, 62});
+  d.bank[3] = ramp({6, 10, 20}, {9, 14, 26}, {15, 22, 36}, {28, 38, 56});
+  d.dark = true;
+  d.tips = fade(night_leaf, haze, 50);
+  d.flock = {120, 140, 96};
+  d.seed = 310;
+  d.far = Rgb{18, 26, 44};
+  return d;
+}();
+
 }  // namespace
 
 void paint_night(SheetImage& s, int b) {
@@ -68,15 +83,8 @@ void paint_night(SheetImage& s, int b) {
     Mats m = mats_at(41);
     stone_lantern(p, 50, small_foot, 40, m, true);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 38, 52);
     put_one(s, b, 41, p);
-  }
-  // 0: dark grass with fireflies; level around x 90 for tile 41.
-  const Profile surf0 = crest(90, band0_seat, 5, 2, 1.3);
-  {
-    const Ramp r = at(night_grass, 0);
-    Pic p = band(100, surf0, {r, line_at(r, 0), true, 9, Tex::grass, 300});
-    speckle(p, surf0, 3, 50, 3, firefly, 3001);
-    put_one(s, b, 0, p);
   }
   // 18/28/38: a tall cedar, crown on top, long trunk.
   {
@@ -85,6 +93,7 @@ void paint_night(SheetImage& s, int b) {
     trunk(p, 50, 80, 300, 8, 16, m.bark, 318);
     conifer(p, 50, 200, 196, 66, m.leaf, m.bark, 319);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 170, 250);
     put_stack(s, b, 18, p);
   }
   // 30/40: a small shrine with warm light in its lattice.
@@ -98,30 +107,8 @@ void paint_night(SheetImage& s, int b) {
     stone_lantern(p, 8, 124, 26, m, true);
     stone_lantern(p, 92, 124, 26, m, true);
     p.outline(m.line);
+    sink_feet(p, depths.bank[0], 122, 160);
     put_stack(s, b, 30, p);
-  }
-  // 6: slope with roots; crest at x 50 for tile 27/37.
-  const Profile surf6 = crest(50, band6_seat, 20, 5, 0.7);
-  {
-    const Ramp r = at(night_grass, 6);
-    Pic p = band(100, surf6, {r, line_at(r, 6), true, 8, Tex::moss, 306});
-    speckle(p, surf6, 4, 40, 2, firefly, 3061);
-    put_one(s, b, 6, p);
-  }
-  // 31: a puddle holding the moon's light, inside band 6.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(31);
-    for (int y = 46; y < 70; ++y)
-      for (int x = 16; x < 86; ++x) {
-        const double nx = (x - 51) / 34.0, ny = (y - 58) / 10.0;
-        if (nx * nx + ny * ny > 1) continue;
-        int sh = ny < -0.5 ? 0 : 1;
-        if (noise(x / 5, y, 311) > 226) sh = 2;
-        p.px(x, y, m.water.c[sh]);
-      }
-    blob(p, 58, 60, 4, 1.6, m.water, 312, 0.0, 1.0);
-    put_one(s, b, 31, p);
   }
   // 9 / 19: a tall lit lantern post; 19 is its stone shaft.
   {
@@ -169,16 +156,8 @@ void paint_night(SheetImage& s, int b) {
     for (int x = 8; x < 92; ++x)
       for (int y = 118; y < 140; ++y) p.px(x, y, key);
     p.outline(m.line);
+    sink_feet(p, depths.bank[1], 96, 122);
     put_stack(s, b, 27, p);
-  }
-  // 7: dark undergrowth; level around x 90 for tile 29/39.
-  const Profile surf7 = crest(90, band7_seat, 12, 4, 2.2);
-  {
-    const Ramp r = at(night_grass, 7);
-    Pic p = band(100, surf7, {r, line_at(r, 7), true, 8, Tex::moss, 307});
-    for (int x : {12, 40, 64}) fern(p, x, surf7(x) + 3, 13, at(night_leaf, 7));
-    p.outline(line_at(r, 7));
-    put_one(s, b, 7, p);
   }
   // 33/43: a low stone fence; copies join end to end.
   {
@@ -193,6 +172,7 @@ void paint_night(SheetImage& s, int b) {
       }
     for (int x = 0; x < 100; ++x) p.px(x, 97, m.stone.c[1]);
     p.outline(m.line);
+    sink_feet(p, depths.bank[2], 100, 120);
     put_stack(s, b, 33, p);
   }
   // 29/39: a cedar on band 7.
@@ -201,32 +181,10 @@ void paint_night(SheetImage& s, int b) {
     Mats m = mats_at(29);
     cedar(p, 50, 100 + band7_seat + 2, 116, 48, m, 329);
     p.outline(m.line);
+    sink_feet(p, depths.bank[2], 96, 122);
     put_stack(s, b, 29, p);
   }
-  // 32: fireflies over a few pale mushrooms inside band 7.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(32);
-    for (int i = 0; i < 4; ++i) mushroom(p, 30 + i * 12, 44 + (i % 2) * 4, 7, m.stone, m.wall);
-    for (int i = 0; i < 7; ++i) p.px(20 + noise(i, 0, 32) % 60, 22 + noise(i, 1, 32) % 22, firefly);
-    put_one(s, b, 32, p);
-  }
-  // 42: a dark fern, lower half behind band 8.
-  {
-    Pic p(100, 100);
-    Mats m = mats_at(42);
-    fern(p, 50, 62, 44, m.leaf);
-    fern(p, 50, 80, 32, tone(m.leaf, 85));
-    p.outline(m.line);
-    put_one(s, b, 42, p);
-  }
-  // 8: dark soil under a grass lip.
-  {
-    const Ramp r = at(night_soil, 8);
-    const Ramp cap = at(night_grass, 8);
-    Profile surf = [](int x) { return 12 + wave(x, 100, {{1, 4, 0.5}, {2, 3, 1.8}}); };
-    put_one(s, b, 8, band(100, surf, {r, line_at(cap, 8), true, 10, Tex::soil, 308, &cap, 7}));
-  }
+  paint_depths(s, b, depths);
 }
 
 }  // namespace datagen::bd::generic

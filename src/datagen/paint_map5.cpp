@@ -109,31 +109,37 @@ void paint_flag(SheetImage& s) {
 }
 
 // Tiles 14..17: each puff breathes by a pixel, a quarter turn apart from its
-// neighbours, so any step to the next frame is a small change.
+// neighbours, so any step to the next frame is a small change. The clouds
+// drift over a bright day sky and over near-black night skies alike, so they
+// are neutral silver-grey rather than white: a thin lit crest over a body in
+// the middle shades, a long flat underside in the dark ones, like clouds lit
+// by the moon at night and like soft grey ones by day.
 void paint_clouds(SheetImage& s) {
-  const Ramp cloud = ramp({136, 146, 176}, {182, 190, 212}, {214, 220, 234}, {238, 240, 246});
-  const Rgb rim{92, 100, 132};
+  const Ramp cloud = ramp({104, 112, 138}, {138, 146, 168}, {172, 178, 196}, {206, 210, 222});
+  const Rgb rim{70, 76, 104};
   struct Puff {
     double x, y, r;
   };
-  constexpr Puff puffs[] = {{18, 58, 8}, {30, 51, 12}, {46, 42, 16}, {63, 40, 14},
-                            {77, 49, 11}, {86, 57, 8}, {54, 54, 13}, {38, 56, 11}};
+  constexpr Puff puffs[] = {{16, 58, 6}, {27, 54, 9}, {42, 48, 12}, {59, 46, 11},
+                            {74, 51, 9}, {87, 57, 6}, {52, 55, 10}, {34, 57, 8}};
   for (int f = 0; f < 4; ++f) {
     Pic p(100, 100);
     int i = 0;
     for (const Puff& q : puffs) {
       const double r = q.r + std::round(std::sin((f + i) * 3.14159 / 2));
-      bd::blob(p, q.x, q.y, r, r * 0.9, cloud, 140 + i, 0.0, 0.25);
+      // Wide, low puffs: strands of cloud rather than heaps.
+      bd::blob(p, q.x, q.y, r * 1.35, r * 0.7, cloud, 140 + i, 0.0, -0.15);
       ++i;
     }
-    // A flat, shadowed underside.
-    for (int y = 59; y <= 64; ++y)
-      for (int x = 12; x <= 92; ++x) {
-        if (y == 64 && (x < 16 || x > 88)) continue;
-        if (p.key_at(x, y) && (y > 61 || x < 14 || x > 90)) continue;
-        p.px(x, y, cloud.c[y >= 62 ? 0 : 1]);
+    // A long flat underside trailing off into wisps at both ends.
+    for (int y = 57; y <= 62; ++y)
+      for (int x = 8; x <= 96; ++x) {
+        const bool wisp = x < 14 || x > 90;
+        if (wisp && (y < 59 || y > 60)) continue;
+        if (p.key_at(x, y) && y > 60 && (x < 12 || x > 92)) continue;
+        p.px(x, y, cloud.c[y >= 60 ? 0 : 1]);
       }
-    for (int y = 65; y < 100; ++y)
+    for (int y = 63; y < 100; ++y)
       for (int x = 0; x < 100; ++x) p.px(x, y, key);
     p.outline(rim);
     p.to_tile(s, 14 + f);

@@ -41,6 +41,14 @@ constexpr Rgb arena_haze{34, 50, 62};
 
 Rgb line_for(Rgb haze, int t) { return fade(pal::outline, haze, t / 2); }
 
+// What the feet of the props fade into, matching the fog or murk that the
+// theme's lowest bands show below the floor line.
+constexpr Rgb meadow_fog{186, 214, 236};
+constexpr Rgb meadow_near_fog{206, 226, 244};
+constexpr Rgb forest_murk{28, 64, 54};
+constexpr Rgb dusk_fog{194, 180, 176};
+constexpr Rgb ruin_dark{8, 16, 20};
+
 Mats daylight(Rgb haze, int t) {
   Mats m;
   m.leaf = ramp(pal::leaf);
@@ -118,6 +126,7 @@ void castle(Pic& p) {
   p.px(90, 93, fade(pal::gold[2], meadow_haze, t));
   p.px(110, 93, fade(pal::gold[2], meadow_haze, t));
   p.outline(m.line);
+  sink_rows(p, meadow_fog, 226, 280);
 }
 
 void hill_pagoda(Pic& p) {
@@ -129,6 +138,7 @@ void hill_pagoda(Pic& p) {
   for (int x : {46, 154}) round_tree(p, x, 224, 44, 16, m, 720 + x);
   pagoda(p, 100, 222, 5, 100, 190, m);
   p.outline(m.line);
+  sink_rows(p, meadow_fog, 236, 290);
 }
 
 void camphor(Pic& p) {
@@ -152,6 +162,7 @@ void camphor(Pic& p) {
   small.wall = m.wood;
   house(p, 130, 164, 250, 18, 14, small, false, 744);
   p.outline(m.line);
+  sink_rows(p, meadow_near_fog, 236, 282);
 }
 
 // ---- 3: forest shrine -------------------------------------------------------
@@ -170,6 +181,7 @@ void forest_shrine(Pic& p) {
   house(p, 58, 142, 208, 34, 44, m, false, 762);
   torii(p, 100, 262, 74, 60, fade(ramp(pal::lacquer), forest_haze, t), m.stone);
   p.outline(m.line);
+  sink_rows(p, forest_murk, 226, 284);
 }
 
 // ---- 5..10: night trunks ----------------------------------------------------
@@ -212,6 +224,7 @@ void twin_rock_left(Pic& p) {
   rock_pillar(p, 104, 64, 68, 781, t);
   pine(p, 100, 70, 62, 70, m, 782);
   p.outline(line_for(dusk_haze, t));
+  sink_rows(p, dusk_fog, 200, 290);
 }
 
 void twin_rock_right(Pic& p) {
@@ -223,6 +236,7 @@ void twin_rock_right(Pic& p) {
   house(p, 80, 104, 120, 12, 12, s, false, 792);
   torii(p, 122, 120, 22, 18, m.accent, m.stone);
   p.outline(line_for(dusk_haze, t));
+  sink_rows(p, dusk_fog, 200, 290);
 }
 
 void ruined_gate(Pic& p) {
@@ -245,6 +259,7 @@ void ruined_gate(Pic& p) {
   for (int k = 0; k < 60; ++k)
     for (int q = 0; q < 6; ++q) p.px(118 + k, 228 + k / 10 + q, m.wood.c[q == 0 ? 3 : (q == 5 ? 0 : 2)]);
   p.outline(line_for(dusk_haze, t));
+  sink_rows(p, dusk_fog, 240, 292);
 }
 
 // ---- 13, 14, 17|18: open sky ---------------------------------------------
@@ -267,6 +282,8 @@ void far_peak(Pic& p) {
     }
   p.put(m, 0, 0);
   p.outline(fade(pal::outline, meadow_haze, 120));
+  // High hills under an open sky: their feet lie in the haze far below.
+  sink_rows(p, meadow_haze, 150, 230);
 }
 
 void green_hills(Pic& p) {
@@ -285,6 +302,7 @@ void green_hills(Pic& p) {
     round_tree(h, x, surf(x) + 8, 20, 8, m, 8140 + i);
   }
   h.outline(fade(pal::outline, meadow_haze, 110));
+  sink_rows(h, meadow_haze, 110, 190);
   p.put(h, 0, 0);
 }
 
@@ -307,6 +325,7 @@ void volcano(Pic& p, int half) {
       if (y < top + 1.5) s = 3;
       p.px(i, y, cap ? snow.c[lit ? 3 : 2] : rock.c[s]);
     }
+  sink_rows(p, meadow_haze, 190, 270);
 }
 
 // ---- 16, 19..24: seaside ------------------------------------------------------
@@ -334,22 +353,26 @@ void sea_lantern(Pic& p) {
   p.outline(m.line);
 }
 
+// Tile 19 lies lowest on screen of the seaside layers, under every pit of
+// the stage: no beach to land on, but the open sea far below, its swell
+// lines spreading wider the nearer they come.
 void beach(Pic& p) {
-  const int t = 50;
-  // The water at the top matches the far sea it meets, then brightens.
   const Ramp w = sea(120);
-  const Ramp sand = fade(ramp({150, 126, 90}, {190, 166, 120}, {224, 204, 156}, {246, 234, 200}), sea_haze, t);
   Pic b(200, 300, true);
-  Profile shore = [](int x) { return 64 + wave(x, 200, {{1, 6, 0.4}, {2, 4, 1.9}, {5, 2, 0.0}}); };
   ground(b, [](int) { return 0.0; }, {w, w.c[3], false, 0, Tex::water, 840});
-  ground(b, shore, {sand, w.c[3], true, 8, Tex::sand, 841});
-  // Foam where the waves break.
-  for (int x = 0; x < 200; ++x)
-    for (int k = 1; k < 4; ++k)
-      if (noise(x / 3, k, 842) > 90) b.px(x, iround(shore(x)) - k, w.c[3]);
-  for (int y = 14; y < 56; y += 14)
-    for (int x = 0; x < 200; ++x)
-      if (noise(x / 6, y, 843) > 150) b.px(x, y + iround(2 * std::sin(x * 0.0628 * 3 + y)), w.c[3]);
+  int gap = 12;
+  for (int y = 10; y < 300; y += gap, gap += gap / 3) {
+    for (int x = 0; x < 200; ++x) {
+      const int yy = y + iround(2 * std::sin(x * 0.0628 * 3 + y));
+      if (noise(x / 6, y, 843) > 150) b.px(x, yy, w.c[3]);
+      else if (noise(x / 4, y, 844) > 170) b.px(x, yy, w.c[2]);
+      if (y > 60 && noise(x / 9, y, 845) < 60) b.px(x, yy + 1, w.c[0]);
+    }
+  }
+  // No bright rim where it meets the far sea; lower down the water deepens.
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 200; ++x) b.px(x, y, w.c[1]);
+  sink_rows(b, fade(ramp({40, 110, 150}, {60, 146, 180}, {110, 190, 206}, {220, 246, 240}), sea_haze, 60).c[0], 110, 270);
   p.put(b, 0, 0);
 }
 
@@ -508,6 +531,8 @@ void ruin_band(Pic& p, int t, int seed, bool far) {
     ground(r, surf, {turf, turf.c[0], true, 6, Tex::moss, seed});
   }
   r.outline(fade(pal::black, ruin_haze, 40));
+  // Under the turf the ground drops away into the dark.
+  sink_rows(r, ruin_dark, 148, 186);
   p.put(r, 0, 0);
 }
 

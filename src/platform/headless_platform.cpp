@@ -73,6 +73,14 @@ bool HeadlessPlatform::read_pixels(std::vector<std::uint32_t>& out) {
   return render_ && render_->canvas->read_pixels(out);
 }
 
+void HeadlessPlatform::hold_picture() {
+  if (render_) render_->canvas->hold();
+}
+
+void HeadlessPlatform::draw_held_picture() {
+  if (render_) render_->canvas->draw_held();
+}
+
 void HeadlessPlatform::set_font(const char* face) {
   if (render_) render_->canvas->set_font(face);
 }

@@ -39,6 +39,9 @@ class HeadlessPlatform final : public Platform {
   bool save_png(const char* file);
   // The current picture as 0x00RRGGBB pixels, 640x480 (render mode only).
   bool read_pixels(std::vector<std::uint32_t>& out);
+  // Keeps the current picture and draws it back (render mode only).
+  void hold_picture();
+  void draw_held_picture();
 
   void set_window_icon(int) override {}
   void allow_window_resize() override {}

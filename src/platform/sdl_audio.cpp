@@ -31,7 +31,70 @@ int pick_voice(const bool busy[voices_per_sound], const std::uint64_t started[vo
   return oldest;
 }
 
+double level_gain(int level) {
+  const int l = std::clamp(level, 0, max_sound_level);
+  if (l == 0) return 0.0;
+  return std::pow(10.0, -3.0 * (max_sound_level - l) / 20.0);
+}
+
+int group_channel_volume(const SoundLevels& levels, SoundGroup group) {
+  if (levels.muted) return 0;
+  const double gain = level_gain(group == SoundGroup::music ? levels.music : levels.effects);
+  if (gain <= 0.0) return 0;
+  return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 1, MIX_MAX_VOLUME);
+}
+
 SoundBank::~SoundBank() { close(); }
+
+void SoundBank::apply_level(SoundHandle h) {
+  const Entry* e = entry(h);
+  if (!e || !open_) return;
+  const int v = group_channel_volume(levels_, e->group);
+  const bool held = e->group == SoundGroup::music ? paused_music_ : paused_effects_;
+  for (int i = 0; i < voices_per_sound; ++i) {
+    Mix_Volume(first_channel(h) + i, v);
+    if (held && Mix_Playing(first_channel(h) + i)) Mix_Pause(first_channel(h) + i);
+  }
+}
+
+void SoundBank::set_group(SoundHandle h, SoundGroup group) {
+  Entry* e = entry(h);
+  if (!e) return;
+  e->group = group;
+  apply_level(h);
+}
+
+void SoundBank::set_levels(const SoundLevels& levels) {
+  levels_ = levels;
+  for (int h = 1; h <= static_cast<int>(sounds_.size()); ++h) apply_level(h);
+}
+
+void SoundBank::pause(bool effects, bool music) {
+  paused_effects_ = effects;
+  paused_music_ = music;
+  if (!open_) return;
+  for (int h = 1; h <= static_cast<int>(sounds_.size()); ++h) {
+    const bool held = sounds_[static_cast<size_t>(h - 1)].group == SoundGroup::music ? music : effects;
+    for (int i = 0; i < voices_per_sound; ++i) {
+      if (held)
+        Mix_Pause(first_channel(h) + i);
+      else
+        Mix_Resume(first_channel(h) + i);
+    }
+  }
+}
+
+int SoundBank::channel_volume(SoundHandle h) const {
+  const Entry* e = entry(h);
+  if (!e || !open_) return -1;
+  return Mix_Volume(first_channel(h), -1);
+}
+
+int SoundBank::chunk_volume(SoundHandle h) const {
+  const Entry* e = entry(h);
+  if (!e || !e->chunk) return -1;
+  return Mix_VolumeChunk(e->chunk, -1);
+}
 
 bool SoundBank::open() {
   if (open_) return true;
@@ -78,6 +141,7 @@ bool SoundBank::load(SoundHandle h, const char* file) {
   if (!file) return false;
   e.chunk = Mix_LoadWAV(file);
   if (e.chunk) Mix_VolumeChunk(e.chunk, mixer_volume(e.volume));
+  apply_level(h);
   return e.chunk != nullptr;
 }
 

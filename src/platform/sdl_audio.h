@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/desktop.h"
 #include "platform/platform.h"
 
 struct Mix_Chunk;
@@ -25,6 +26,9 @@ int mixer_volume(int volume);
 // else the one started longest ago.
 int pick_voice(const bool busy[voices_per_sound], const std::uint64_t started[voices_per_sound]);
 
+// The mixer's channel volume (0..128) for a group at the given levels.
+int group_channel_volume(const SoundLevels& levels, SoundGroup group);
+
 class SoundBank {
  public:
   SoundBank() = default;
@@ -40,6 +44,16 @@ class SoundBank {
   // missing or unreadable file on an open device.
   bool load(SoundHandle h, const char* file);
   void set_volume(SoundHandle h, int volume);
+  // The group decides the sound's channel volume (SoundLevels); the table
+  // volume stays on the sound itself, so the two multiply.
+  void set_group(SoundHandle h, SoundGroup group);
+  void set_levels(const SoundLevels& levels);
+  // Holds (true) or lets go (false) the voices of each group.
+  void pause(bool effects, bool music);
+  // What the mixer was told, for tests: the channel volume of the sound's
+  // first voice and the sound's own volume (0..128), -1 when not loaded.
+  int channel_volume(SoundHandle h) const;
+  int chunk_volume(SoundHandle h) const;
   void play(SoundHandle h, int mode);
   void stop(SoundHandle h);
   // Number of the sound's voices playing right now.
@@ -54,13 +68,18 @@ class SoundBank {
   struct Entry {
     Mix_Chunk* chunk = nullptr;
     int volume = 255;
+    SoundGroup group = SoundGroup::effects;
     std::uint64_t started[voices_per_sound] = {};
   };
   Entry* entry(SoundHandle h);
   const Entry* entry(SoundHandle h) const;
   static int first_channel(SoundHandle h) { return (h - 1) * voices_per_sound; }
 
+  void apply_level(SoundHandle h);
+
   bool open_ = false;
+  SoundLevels levels_;
+  bool paused_effects_ = false, paused_music_ = false;
   bool audio_subsystem_ = false;
   std::uint64_t play_counter_ = 0;
   std::vector<Entry> sounds_;  // index = handle - 1

@@ -59,6 +59,7 @@ struct SdlCanvas::Impl {
 
   int blend = blend_opaque;
   Uint8 alpha = 255;
+  SDL_Texture* held = nullptr;  // the picture kept by hold()
 
   bool ttf = false;
   std::string face;
@@ -223,6 +224,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, int width, int height) : impl_(std:
 }
 
 SdlCanvas::~SdlCanvas() {
+  if (impl_->held) SDL_DestroyTexture(impl_->held);
   impl_->flush_texts();
   if (impl_->font) TTF_CloseFont(impl_->font);
   for (SDL_Texture* t : impl_->textures)
@@ -332,6 +334,25 @@ void SdlCanvas::draw_text(int x, int y, const char* text, Colour colour) {
 void SdlCanvas::set_blend(int mode, int alpha) {
   impl_->blend = mode == blend_alpha || mode == blend_add ? mode : blend_opaque;
   impl_->alpha = static_cast<Uint8>(std::clamp(alpha, 0, 255));
+}
+
+bool SdlCanvas::hold() {
+  std::vector<std::uint32_t> px(static_cast<size_t>(impl_->width) * static_cast<size_t>(impl_->height), 0);
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), impl_->width * 4) != 0)
+    return false;
+  for (std::uint32_t& p : px) p |= 0xFF000000u;
+  if (!impl_->held) {
+    impl_->held = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    impl_->width, impl_->height);
+    if (!impl_->held) return false;
+    SDL_SetTextureBlendMode(impl_->held, SDL_BLENDMODE_NONE);
+  }
+  return SDL_UpdateTexture(impl_->held, nullptr, px.data(), impl_->width * 4) == 0;
+}
+
+void SdlCanvas::draw_held() {
+  if (!impl_->held) return;
+  SDL_RenderCopy(impl_->renderer, impl_->held, nullptr, nullptr);
 }
 
 bool SdlCanvas::read_pixels(std::vector<std::uint32_t>& out) {

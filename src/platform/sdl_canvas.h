@@ -41,6 +41,10 @@ class SdlCanvas {
   void draw_text(int x, int y, const char* text, Colour colour);
   void set_blend(int mode, int alpha);
 
+  // Keeps a copy of the current picture; draw_held draws it back whole.
+  bool hold();
+  void draw_held();
+
   // The current picture as 0x00RRGGBB pixels, row-major, width x height.
   bool read_pixels(std::vector<std::uint32_t>& out);
   bool save_bmp(const char* file, int x, int y, int width, int height);

@@ -1,6 +1,7 @@
 #include "platform/sdl_input.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/platform.h"
 
@@ -13,27 +14,22 @@ struct KeyBit {
   int bit;
 };
 
-// Scancodes rather than key symbols: the action keys are meant as a row of
-// neighbouring keys, wherever the layout puts the letters.
-constexpr KeyBit key_bits[] = {
-    {SDL_SCANCODE_DOWN, input_down},    {SDL_SCANCODE_KP_2, input_down},
-    {SDL_SCANCODE_LEFT, input_left},    {SDL_SCANCODE_KP_4, input_left},
-    {SDL_SCANCODE_RIGHT, input_right},  {SDL_SCANCODE_KP_6, input_right},
-    {SDL_SCANCODE_UP, input_up},        {SDL_SCANCODE_KP_8, input_up},
-    {SDL_SCANCODE_Z, 0x10},             {SDL_SCANCODE_X, 0x20},
-    {SDL_SCANCODE_C, 0x40},             {SDL_SCANCODE_A, 0x80},
-    {SDL_SCANCODE_S, 0x100},            {SDL_SCANCODE_D, 0x200},
-    {SDL_SCANCODE_Q, 0x400},            {SDL_SCANCODE_W, 0x800},
-    {SDL_SCANCODE_ESCAPE, 0x1000},      {SDL_SCANCODE_SPACE, 0x2000},
+// Keys the game reads into its mask but never uses, by their place.
+constexpr KeyBit unused_key_bits[] = {
+    {SDL_SCANCODE_S, 0x100}, {SDL_SCANCODE_D, 0x200},      {SDL_SCANCODE_Q, 0x400},
+    {SDL_SCANCODE_W, 0x800}, {SDL_SCANCODE_ESCAPE, 0x1000}, {SDL_SCANCODE_SPACE, 0x2000},
 };
 
+bool is_character(SDL_Keycode k) { return k > ' ' && k < 0x7F; }
+
 // Controller buttons by the number they answer to: the four face buttons
-// first, then shoulders, triggers (below), menu buttons and the rest.
+// first (A jumps, B and X fire, Y is the second jump button), then
+// shoulders, triggers (below), menu buttons and the rest.
 constexpr SDL_GameControllerButton controller_buttons[] = {
-    SDL_CONTROLLER_BUTTON_A,            // 1
-    SDL_CONTROLLER_BUTTON_B,            // 2
-    SDL_CONTROLLER_BUTTON_X,            // 3
-    SDL_CONTROLLER_BUTTON_Y,            // 4
+    SDL_CONTROLLER_BUTTON_A,            // 1: jump
+    SDL_CONTROLLER_BUTTON_B,            // 2: fire
+    SDL_CONTROLLER_BUTTON_Y,            // 3: jump
+    SDL_CONTROLLER_BUTTON_X,            // 4: fire
     SDL_CONTROLLER_BUTTON_LEFTSHOULDER, // 5
     SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,// 6
     SDL_CONTROLLER_BUTTON_INVALID,      // 7: left trigger
@@ -56,18 +52,89 @@ constexpr int trigger_threshold = 16000;
 
 }  // namespace
 
-int keyboard_mask(const Uint8* keys, int key_count) {
+SDL_Keycode us_layout(SDL_Scancode key) {
+  if (key >= SDL_SCANCODE_A && key <= SDL_SCANCODE_Z) return 'a' + (key - SDL_SCANCODE_A);
+  if (key >= SDL_SCANCODE_1 && key <= SDL_SCANCODE_9) return '1' + (key - SDL_SCANCODE_1);
+  switch (key) {
+    case SDL_SCANCODE_0: return '0';
+    case SDL_SCANCODE_MINUS: return '-';
+    case SDL_SCANCODE_EQUALS: return '=';
+    case SDL_SCANCODE_LEFTBRACKET: return '[';
+    case SDL_SCANCODE_RIGHTBRACKET: return ']';
+    case SDL_SCANCODE_BACKSLASH: return '\\';
+    case SDL_SCANCODE_SEMICOLON: return ';';
+    case SDL_SCANCODE_APOSTROPHE: return '\'';
+    case SDL_SCANCODE_GRAVE: return '`';
+    case SDL_SCANCODE_COMMA: return ',';
+    case SDL_SCANCODE_PERIOD: return '.';
+    case SDL_SCANCODE_SLASH: return '/';
+    default: return SDL_SCANCODE_TO_KEYCODE(key);
+  }
+}
+
+KeyMap::KeyMap(const KeyBindings& bindings) {
+  for (Action a : all_actions) {
+    const std::vector<std::string>& names = bindings.of(a);
+    for (size_t i = 0; i < names.size(); ++i) {
+      const std::string& n = names[i];
+      Entry e{0, SDL_SCANCODE_UNKNOWN, action_bit(a, static_cast<int>(i))};
+      if (n == "Comma") {
+        e.label = ',';
+        e.position = SDL_SCANCODE_COMMA;
+      } else {
+        e.position = SDL_GetScancodeFromName(n.c_str());
+        if (n.size() == 1) e.label = static_cast<SDL_Keycode>(std::tolower(static_cast<unsigned char>(n[0])));
+      }
+      if (e.label != 0 || e.position != SDL_SCANCODE_UNKNOWN) entries_.push_back(e);
+    }
+  }
+}
+
+int KeyMap::bits(SDL_Scancode key, SDL_Keycode label) const {
+  int by_label = 0, by_place = 0;
+  bool label_bound = false;
+  if (label >= 'A' && label <= 'Z') label += 'a' - 'A';
+  for (const Entry& e : entries_) {
+    if (is_character(label) && e.label == label) {
+      label_bound = true;
+      by_label |= e.bit;
+    }
+    if (e.position == key) by_place |= e.bit;
+  }
+  int bits = label_bound ? by_label : by_place;
+  for (const KeyBit& kb : unused_key_bits)
+    if (kb.key == key) bits |= kb.bit;
+  return bits;
+}
+
+bool KeyMap::bound(SDL_Scancode key, SDL_Keycode label) const { return (bits(key, label) & 0xFF) != 0; }
+
+int KeyMap::mask(const Uint8* keys, int key_count, KeyLayout layout) const {
   if (!keys) return 0;
-  int mask = 0;
-  for (const KeyBit& kb : key_bits)
-    if (kb.key < key_count && keys[kb.key]) mask |= kb.bit;
-  return mask;
+  int m = 0;
+  for (int k = 0; k < key_count && k < SDL_NUM_SCANCODES; ++k)
+    if (keys[k]) {
+      const auto sc = static_cast<SDL_Scancode>(k);
+      m |= bits(sc, layout(sc));
+    }
+  return m;
+}
+
+int keyboard_mask(const Uint8* keys, int key_count) {
+  static const KeyMap defaults;
+  return defaults.mask(keys, key_count, us_layout);
 }
 
 int scancode_bit(SDL_Scancode key) {
-  for (const KeyBit& kb : key_bits)
-    if (kb.key == key) return kb.bit;
-  return 0;
+  static const KeyMap defaults;
+  return defaults.bits(key, us_layout(key));
+}
+
+std::string key_name_of(SDL_Scancode key, SDL_Keycode label) {
+  if (label == ',') return "Comma";
+  if (is_character(label)) return canonical_key_name(std::string(1, static_cast<char>(label)));
+  const char* n = SDL_GetScancodeName(key);
+  return n && *n ? canonical_key_name(n) : std::string();
 }
 
 SDL_Scancode scancode_for_key(int key) {

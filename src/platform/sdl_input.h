@@ -5,16 +5,53 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "platform/key_bindings.h"
+
 namespace tamaruke {
 
-// The mask bits of the keys held in an SDL keyboard state array.
+// The key labels of a keyboard layout: SDL_GetKeyFromScancode for the
+// keyboard in use, or a fixed layout in tests.
+using KeyLayout = SDL_Keycode (*)(SDL_Scancode);
+// The labels of a US keyboard.
+SDL_Keycode us_layout(SDL_Scancode key);
+
+// Key bindings turned into mask bits.
+class KeyMap {
+ public:
+  KeyMap() : KeyMap(KeyBindings::defaults()) {}
+  explicit KeyMap(const KeyBindings& bindings);
+  // The mask bits of one key with the given label: what the label is bound
+  // to, else what the key's place is bound to, and the bits of the keys the
+  // game reads but does not use (S, D, Q, W, Esc, Space by place).
+  int bits(SDL_Scancode key, SDL_Keycode label) const;
+  // The mask of the keys held in an SDL keyboard state array.
+  int mask(const Uint8* keys, int key_count, KeyLayout layout) const;
+  // Whether a key is bound to an action (the window then gives it to the game).
+  bool bound(SDL_Scancode key, SDL_Keycode label) const;
+
+ private:
+  struct Entry {
+    SDL_Keycode label;      // 0: bound by place only
+    SDL_Scancode position;  // SDL_SCANCODE_UNKNOWN: by label only
+    int bit;
+  };
+  std::vector<Entry> entries_;
+};
+
+// The mask bits of the keys held, with the default keys on a US layout.
 int keyboard_mask(const Uint8* keys, int key_count);
-// The mask bit of one key, 0 for keys the game does not use.
+// The mask bit of one key with the default keys on a US layout, 0 for keys
+// the game does not use.
 int scancode_bit(SDL_Scancode key);
+// The name the settings file gives to a key pressed (label for character
+// keys, else the key's SDL name); empty for a key that has no usable name.
+std::string key_name_of(SDL_Scancode key, SDL_Keycode label);
 // The scancode that key_held asks about for a key code (ASCII letters and
 // digits, Esc, Space, Enter), or SDL_SCANCODE_UNKNOWN.
 SDL_Scancode scancode_for_key(int key);

@@ -1,6 +1,8 @@
 #include "platform/sdl_platform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <dirent.h>
 
 #include <malloc.h>
 
@@ -23,38 +25,6 @@ namespace tamaruke {
 
 namespace {
 
-// A wisp of fox fire on a transparent ground: a round flame whose tip leans
-// up and to the right, white-hot in the middle, orange at the rim.
-SDL_Surface* make_icon() {
-  constexpr int size = 32;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  for (int y = 0; y < size; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < size; ++x) {
-      const double px = x + 0.5, py = y + 0.5;
-      const double cx = 15.0, cy = 20.0, r = 10.0;
-      // Above the centre the flame narrows towards its tip at (22, 2).
-      const double up = std::clamp((cy - py) / (cy - 2.0), 0.0, 1.0);
-      const double axis_x = cx + up * up * 7.0;
-      const double radius = up > 0.0 ? r * (1.0 - up) : r;
-      const double dx = px - axis_x, dy = up > 0.0 ? 0.0 : py - cy;
-      const double d = std::sqrt(dx * dx + dy * dy) / std::max(radius, 0.01);
-      Uint32 argb = 0;
-      if (d < 1.0) {
-        const double heat = 1.0 - d;
-        const auto r8 = static_cast<Uint32>(255);
-        const auto g8 = static_cast<Uint32>(std::lround(120.0 + 135.0 * heat));
-        const auto b8 = static_cast<Uint32>(std::lround(40.0 + 200.0 * heat * heat));
-        const auto a8 = static_cast<Uint32>(std::lround(255.0 * std::min(1.0, (1.0 - d) * 4.0)));
-        argb = a8 << 24 | r8 << 16 | g8 << 8 | b8;
-      }
-      row[x] = argb;
-    }
-  }
-  return s;
-}
-
 // One line per kind of missing thing, however many files are missing.
 void tell_once(bool& told, const char* what) {
   if (told) return;
@@ -62,7 +32,7 @@ void tell_once(bool& told, const char* what) {
   std::fprintf(stderr, "tamaruke: %s\n", what);
 }
 
-class SdlPlatform final : public Platform {
+class SdlPlatform final : public DesktopPlatform {
  public:
   SdlPlatform() = default;
   SdlPlatform(const WindowSettings& settings, std::function<void(const WindowSettings&)> changed)
@@ -105,8 +75,12 @@ class SdlPlatform final : public Platform {
 
   ImageHandle load_tiles(const char* file, int count, int per_row, int rows, int width, int height) override {
     const ImageHandle first = handles_.add_tiles(file, count);
-    if (canvas_ && !canvas_->load_tiles(first, open_path(file).c_str(), count, per_row, rows, width, height))
-      tell_once(told_pictures_, "missing or unreadable picture files: those pictures are not drawn");
+    if (canvas_) {
+      if (canvas_->load_tiles(first, open_path(file).c_str(), count, per_row, rows, width, height))
+        ++pictures_loaded_;
+      else
+        tell_once(told_pictures_, "missing or unreadable picture files: those pictures are not drawn");
+    }
     return first;
   }
   SoundHandle load_sound(const char* file) override {
@@ -156,20 +130,77 @@ class SdlPlatform final : public Platform {
     return h;
   }
 
+  // The game asks for the cursor over its window; the window shows it only
+  // while the mouse is in use, and never in fullscreen.
   void show_mouse_cursor(int show) override {
-    const int want = show ? SDL_ENABLE : SDL_DISABLE;
-    if (!started_ || cursor_ == want) return;
-    SDL_ShowCursor(want);
-    cursor_ = want;
+    game_wants_cursor_ = show != 0;
+    update_cursor();
   }
   void release_sounds() override { sounds_.release(); }
   void platform_shutdown() override;
+
+  std::vector<DesktopEvent> take_events() override {
+    std::vector<DesktopEvent> out;
+    out.swap(events_);
+    return out;
+  }
+  void capture_keys(bool on) override { capture_ = on; }
+  void set_menu_open(bool open) override {
+    menu_open_ = open;
+    tapped_ = 0;
+  }
+  void set_key_bindings(const KeyBindings& bindings) override { keys_ = KeyMap(bindings); }
+  void set_sound_group(SoundHandle sound, SoundGroup group) override { sounds_.set_group(sound, group); }
+  void set_sound_levels(const SoundLevels& levels) override { sounds_.set_levels(levels); }
+  void pause_sounds(bool effects, bool music) override { sounds_.pause(effects, music); }
+  void hold_picture() override {
+    if (canvas_) canvas_->hold();
+  }
+  void draw_held_picture() override {
+    if (canvas_) canvas_->draw_held();
+  }
+  void show() override;
+  // The picture, scaled into the window over black bars (the frame is not yet shown).
+  void copy_picture_to_window();
+  void wait_events(int timeout_ms) override;
+  bool focused() const override { return focused_; }
+  bool minimised() const override { return minimised_; }
+  WindowSettings window_settings() const override { return settings_; }
+  void toggle_fullscreen() override;
+  void toggle_scaling() override;
+  int pictures_loaded() const override { return pictures_loaded_; }
+  void show_message(const char* title, const std::string& text) override;
+
+  SDL_Rect area() {
+    SDL_Rect r{0, 0, 0, 0};
+    if (!renderer_) return r;
+    // The window's own viewport, not the picture's: the renderer keeps one
+    // per render target.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    SDL_RenderLogicalToWindow(renderer_, 0, 0, &x0, &y0);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(width_), static_cast<float>(height_), &x1, &y1);
+    SDL_SetRenderTarget(renderer_, picture_);
+    r = {x0, y0, x1 - x0, y1 - y0};
+    return r;
+  }
 
  private:
   void destroy_window();
   void apply_icon();
   void apply_scale();
-  void toggle_fullscreen();
+  void update_cursor();
+  void handle_event(const SDL_Event& e);
+  void handle_key(const SDL_KeyboardEvent& key);
+  void command(DesktopCommand c, std::string name = {}) {
+    // Nobody may be taking them (the replay viewer): keep only the latest.
+    if (events_.size() >= max_events) events_.erase(events_.begin());
+    events_.push_back({c, std::move(name)});
+  }
+  static constexpr std::size_t max_events = 256;
+  bool fullscreen_now() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  }
   void settle_window_size() {
     settings_dirty_ = false;
     if (!window_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return;
@@ -208,6 +239,15 @@ class SdlPlatform final : public Platform {
   bool closed_ = false;
   int tapped_ = 0;  // keys pressed since the last read_input
   int cursor_ = -1;
+  bool game_wants_cursor_ = true;
+  Uint64 last_motion_ = 0;
+
+  KeyMap keys_;
+  std::vector<DesktopEvent> events_;
+  bool capture_ = false;
+  bool menu_open_ = false;
+  bool focused_ = true, minimised_ = false;
+  int pictures_loaded_ = 0;
 
   bool has_settings_ = false;
   WindowSettings settings_;
@@ -261,8 +301,13 @@ int SdlPlatform::platform_init() {
   if (window_) {
     // Vsync where the driver offers it, against tearing; present() keeps its
     // own clock either way, which also holds on 75 Hz or 144 Hz displays.
-    renderer_ = SDL_CreateRenderer(window_, -1,
-                                   SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    // Asking for the software renderer by its flag leaves a driver the user
+    // named in SDL_RENDER_DRIVER in charge all the same.
+    if (use_software_renderer(SDL_getenv("SDL_RENDER_DRIVER"), render_node_present()))
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_)
+      renderer_ = SDL_CreateRenderer(window_, -1,
+                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (renderer_) {
@@ -292,6 +337,10 @@ int SdlPlatform::platform_init() {
   pads_.open_all();
   pacer_.reset();
   start_ticks_ = SDL_GetTicks64();
+  last_motion_ = start_ticks_;
+  focused_ = true;
+  minimised_ = false;
+  update_cursor();
   passes_ = 0;
   if (const char* n = SDL_getenv("TAMARUKE_EXIT_AFTER_PASSES")) exit_after_ = std::max(0LL, std::atoll(n));
   if (const char* f = SDL_getenv("TAMARUKE_PASS_LOG"); f && *f) {
@@ -302,7 +351,15 @@ int SdlPlatform::platform_init() {
 }
 
 void SdlPlatform::apply_scale() {
-  if (renderer_) SDL_RenderSetIntegerScale(renderer_, has_settings_ && settings_.scale >= 1 ? SDL_TRUE : SDL_FALSE);
+  if (!renderer_) return;
+  // The renderer keeps its logical size and scaling mode per render target:
+  // set on the picture (the target between passes), they would be undone
+  // the moment present() turned back to the window, until the next resize.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetIntegerScale(renderer_, has_settings_ && settings_.scale >= 1 ? SDL_TRUE : SDL_FALSE);
+  SDL_RenderSetLogicalSize(renderer_, width_, height_);
+  if (target) SDL_SetRenderTarget(renderer_, target);
 }
 
 void SdlPlatform::toggle_fullscreen() {
@@ -310,61 +367,190 @@ void SdlPlatform::toggle_fullscreen() {
   const bool now_full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (SDL_SetWindowFullscreen(window_, now_full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
   settings_.fullscreen = !now_full;
+  apply_scale();
+  update_cursor();
+  command(DesktopCommand::redraw);
+  report_settings();
+}
+
+void SdlPlatform::toggle_scaling() {
+  settings_.scale = settings_.scale >= 1 ? 0 : 1;
+  has_settings_ = true;
+  apply_scale();
+  command(DesktopCommand::redraw);
   report_settings();
 }
 
 void SdlPlatform::apply_icon() {
   if (!window_ || !want_icon_) return;
-  SDL_Surface* icon = make_icon();
+  std::size_t size = 0;
+  const unsigned char* png = window_icon_png(size);
+  SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(png, static_cast<int>(size)), 1);
   if (!icon) return;
   SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);
 }
 
+void SdlPlatform::update_cursor() {
+  if (!started_) return;
+  const bool show = game_wants_cursor_ && cursor_wanted(fullscreen_now(), SDL_GetTicks64(), last_motion_);
+  const int want = show ? SDL_ENABLE : SDL_DISABLE;
+  if (cursor_ == want) return;
+  SDL_ShowCursor(want);
+  cursor_ = want;
+}
+
+void SdlPlatform::handle_key(const SDL_KeyboardEvent& key) {
+  const SDL_Scancode sc = key.keysym.scancode;
+  const SDL_Keycode sym = key.keysym.sym;
+  const bool alt_enter = (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (key.keysym.mod & KMOD_ALT);
+  // Window keys stay here: the game's input mask never sees them.
+  if (sc == SDL_SCANCODE_F11 || alt_enter) {
+    toggle_fullscreen();
+    return;
+  }
+  if (sc == SDL_SCANCODE_F10) {
+    toggle_scaling();
+    return;
+  }
+  if (sc == SDL_SCANCODE_ESCAPE) {
+    command(DesktopCommand::escape);
+    return;
+  }
+  if (capture_) {
+    const std::string name = key_name_of(sc, sym);
+    if (!name.empty()) command(DesktopCommand::key, name);
+    return;
+  }
+  if (sc == SDL_SCANCODE_PAUSE || sym == SDLK_p) {
+    command(DesktopCommand::pause);
+    return;
+  }
+  if (sym == SDLK_m) {
+    command(DesktopCommand::mute);
+    return;
+  }
+  // The same press is both a menu move and, for the game, a tap.
+  const int bits = keys_.bits(sc, sym);
+  if (sc == SDL_SCANCODE_UP || (bits & input_up)) command(DesktopCommand::up);
+  if (sc == SDL_SCANCODE_DOWN || (bits & input_down)) command(DesktopCommand::down);
+  if (sc == SDL_SCANCODE_LEFT || (bits & input_left)) command(DesktopCommand::left);
+  if (sc == SDL_SCANCODE_RIGHT || (bits & input_right)) command(DesktopCommand::right);
+  if (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER || sc == SDL_SCANCODE_SPACE ||
+      (bits & (input_button1 | input_button3)))
+    command(DesktopCommand::accept);
+  if (sc == SDL_SCANCODE_BACKSPACE) command(DesktopCommand::back);
+  // A key pressed and released between two frames still counts for one frame.
+  if (!menu_open_) tapped_ |= bits;
+}
+
+void SdlPlatform::handle_event(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) handle_key(e.key);
+      break;
+    case SDL_MOUSEMOTION:
+      last_motion_ = SDL_GetTicks64();
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      switch (e.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_START: command(DesktopCommand::pause); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: command(DesktopCommand::up); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: command(DesktopCommand::down); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: command(DesktopCommand::left); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: command(DesktopCommand::right); break;
+        case SDL_CONTROLLER_BUTTON_A: command(DesktopCommand::accept); break;
+        case SDL_CONTROLLER_BUTTON_B: command(DesktopCommand::back); break;
+        default: break;
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // Going fullscreen and back sends sizes too, possibly after the
+          // switch: the window's own size is read once things have settled.
+          settings_dirty_ = true;
+          settings_changed_at_ = SDL_GetTicks64();
+          command(DesktopCommand::redraw);
+          break;
+        case SDL_WINDOWEVENT_EXPOSED: command(DesktopCommand::redraw); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          focused_ = false;
+          command(DesktopCommand::focus_lost);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focused_ = true;
+          command(DesktopCommand::focus_gained);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          minimised_ = true;
+          command(DesktopCommand::minimised);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          if (minimised_) {
+            minimised_ = false;
+            command(DesktopCommand::restored);
+          }
+          command(DesktopCommand::redraw);
+          break;
+        default: break;
+      }
+      break;
+    default: break;
+  }
+  pads_.handle_event(e);
+}
+
 int SdlPlatform::pump_messages() {
   if (!started_) return 0;
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) closed_ = true;
-    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
-      const SDL_Scancode sc = e.key.keysym.scancode;
-      const bool alt_enter = (sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
-      // Window keys stay here: the game's input mask never sees them.
-      if (sc == SDL_SCANCODE_F11 || alt_enter) {
-        toggle_fullscreen();
-        continue;
-      }
-      if (sc == SDL_SCANCODE_F10) {
-        settings_.scale = settings_.scale >= 1 ? 0 : 1;
-        has_settings_ = true;
-        apply_scale();
-        report_settings();
-        continue;
-      }
-      // A key pressed and released between two frames still counts for one frame.
-      tapped_ |= scancode_bit(sc);
-    }
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-      // Going fullscreen and back sends sizes too, possibly after the
-      // switch: the window's own size is read once things have settled.
-      settings_dirty_ = true;
-      settings_changed_at_ = SDL_GetTicks64();
-    }
-    pads_.handle_event(e);
-  }
+  while (SDL_PollEvent(&e)) handle_event(e);
   // A window being dragged to size sends a stream of sizes: keep the last.
   if (settings_dirty_ && SDL_GetTicks64() - settings_changed_at_ > 500) settle_window_size();
+  update_cursor();
   if (exit_after_ > 0 && passes_ >= exit_after_) closed_ = true;
   return closed_ ? -1 : 0;
 }
 
-void SdlPlatform::present() {
+void SdlPlatform::wait_events(int timeout_ms) {
   if (!started_) return;
+  SDL_Event e;
+  // Blocks in the window system's queue: no work at all until something happens.
+  if (SDL_WaitEventTimeout(&e, timeout_ms)) handle_event(e);
+}
+
+void SdlPlatform::show() {
+  if (!started_) return;
+  copy_picture_to_window();
+  SDL_RenderPresent(renderer_);
+  SDL_SetRenderTarget(renderer_, picture_);
+  // Whatever comes after a stretch of shown pictures starts a fresh schedule.
+  pacer_.reset();
+}
+
+void SdlPlatform::show_message(const char* title, const std::string& text) {
+  // The dummy and off-screen drivers have no desktop to show a box on.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || SDL_strcmp(driver, "dummy") == 0 || SDL_strcmp(driver, "offscreen") == 0) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text.c_str(), window_);
+}
+
+void SdlPlatform::copy_picture_to_window() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+}
+
+void SdlPlatform::present() {
+  if (!started_) return;
+  copy_picture_to_window();
   const FramePacer::Plan plan = pacer_.plan(pacing_clock_ns());
   wait_until_ns(plan.show_at);
   // Under vsync a late pass would also wait a whole refresh: skip showing it
@@ -380,20 +566,23 @@ int SdlPlatform::read_input() {
   if (!started_) return 0;
   int keys = 0;
   const Uint8* state = SDL_GetKeyboardState(&keys);
-  const int mask = keyboard_mask(state, keys) | tapped_ | pad_mask(pads_.first());
+  const int mask = keys_.mask(state, keys, SDL_GetKeyFromScancode) | tapped_ | pad_mask(pads_.first());
   tapped_ = 0;
   return mask;
 }
 
 int SdlPlatform::key_held(int key) {
   if (!started_) return 0;
-  const SDL_Scancode sc = scancode_for_key(key);
   int keys = 0;
   const Uint8* state = SDL_GetKeyboardState(&keys);
+  // Z is the first jump key, wherever the player put it.
+  if (key == key_z) return (keys_.mask(state, keys, SDL_GetKeyFromScancode) & input_button1) ? 1 : 0;
+  const SDL_Scancode sc = scancode_for_key(key);
   return sc != SDL_SCANCODE_UNKNOWN && sc < keys && state[sc] ? 1 : 0;
 }
 
 void SdlPlatform::destroy_window() {
+  canvas_.reset();
   if (picture_) SDL_DestroyTexture(picture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -423,11 +612,35 @@ void SdlPlatform::platform_shutdown() {
 
 }  // namespace
 
-std::unique_ptr<Platform> make_sdl_platform() { return std::make_unique<SdlPlatform>(); }
+std::unique_ptr<DesktopPlatform> make_sdl_platform() { return std::make_unique<SdlPlatform>(); }
 
-std::unique_ptr<Platform> make_sdl_platform(const WindowSettings& settings,
-                                            std::function<void(const WindowSettings&)> changed) {
+std::unique_ptr<DesktopPlatform> make_sdl_platform(const WindowSettings& settings,
+                                                   std::function<void(const WindowSettings&)> changed) {
   return std::make_unique<SdlPlatform>(settings, std::move(changed));
+}
+
+bool render_node_present(const std::string& dri_dir) {
+  DIR* d = ::opendir(dri_dir.c_str());
+  if (!d) return false;
+  bool found = false;
+  while (const dirent* e = ::readdir(d))
+    if (std::string(e->d_name).rfind("renderD", 0) == 0) found = true;
+  ::closedir(d);
+  return found;
+}
+
+bool use_software_renderer(const char* user_render_driver, bool render_node) {
+  if (user_render_driver && *user_render_driver) return false;
+  return !render_node;
+}
+
+bool cursor_wanted(bool fullscreen, Uint64 now_ms, Uint64 last_motion_ms) {
+  return !fullscreen && now_ms - last_motion_ms < cursor_idle_ms;
+}
+
+SDL_Rect shown_area(DesktopPlatform& platform) {
+  auto* sdl = dynamic_cast<SdlPlatform*>(&platform);
+  return sdl ? sdl->area() : SDL_Rect{0, 0, 0, 0};
 }
 
 }  // namespace tamaruke

@@ -72,7 +72,7 @@ class Parser {
     std::vector<std::string_view> w;
     if (!next(w) || w.size() != 2 || w[0] != "tamaruke-replay") return fail("not a replay file");
     int version = 0;
-    if (!number(w[1], version) || version != replay_format_version)
+    if (!number(w[1], version) || (version != replay_format_version && version != replay_format_with_leaves))
       return fail("unknown replay format version " + std::string(w[1]));
     if (!next(w) || w.size() != 2 || w[0] != "game") return fail("expected: game VERSION");
     if (w[1].size() > 32) return fail("game version too long");
@@ -140,6 +140,12 @@ class Parser {
             r_.clock.push_back(static_cast<int>(clock_now));
           }
         }
+      } else if (w[0] == "leave") {
+        int pass = 0;
+        if (w.size() != 2 || !number(w[1], pass) || pass < 1 || pass > passes)
+          return fail("expected: leave PASS (1.." + std::to_string(passes) + ")");
+        if (!r_.leaves.empty() && pass <= r_.leaves.back()) return fail("leave lines out of order");
+        r_.leaves.push_back(pass);
       } else if (w[0] == "check") {
         ReplayCheck c;
         if (w.size() != 3 || !number(w[1], c.pass) || c.pass < 1 || c.pass > passes || !hash16(w[2], c.hash))
@@ -207,7 +213,8 @@ std::uint64_t state_hash(const GameState& g) {
 std::string format_replay(const Replay& r) {
   std::string out;
   char buf[64];
-  out += "tamaruke-replay " + std::to_string(replay_format_version) + "\n";
+  out += "tamaruke-replay " +
+         std::to_string(r.leaves.empty() ? replay_format_version : replay_format_with_leaves) + "\n";
   out += "game " + r.game + "\n";
   out += r.stage > 0 ? "start stage " + std::to_string(r.stage) + "\n" : std::string("start session\n");
   out += "seed " + std::to_string(r.seed) + "\n";
@@ -248,6 +255,7 @@ std::string format_replay(const Replay& r) {
     std::snprintf(buf, sizeof buf, "check %d %016llx\n", c.pass, static_cast<unsigned long long>(c.hash));
     out += buf;
   }
+  for (int pass : r.leaves) out += "leave " + std::to_string(pass) + "\n";
   out += "end\n";
   return out;
 }

@@ -2,7 +2,7 @@
 // played again pass for pass. Plain text, one item a line:
 //
 //   tamaruke-replay 1
-//   game 1.1
+//   game 1.1.0               (older files say 1.1; both play the same)
 //   start stage 1            (or: start session)
 //   seed 1234
 //   check-every 60
@@ -11,7 +11,10 @@
 //   input 120 0x00           (COUNT passes with this input; bit 0x100 is Z held)
 //   clock 16 17 17*2 ...     (clock readings as differences, D*N = N times D)
 //   check 60 0123456789abcdef
+//   leave 900                (the player left the stage before pass 900)
 //   end
+// A file with leave lines says "tamaruke-replay 2"; others stay at 1, so
+// every file made before leaving existed reads as it always did.
 #pragma once
 
 #include <cstdint>
@@ -19,13 +22,16 @@
 #include <vector>
 
 #include "records/records_state.h"
+#include "version.h"
 
 namespace tamaruke {
 
 struct GameState;
 
 inline constexpr int replay_format_version = 1;
-inline constexpr const char* game_version = "1.1";
+// The format of files that hold leave lines.
+inline constexpr int replay_format_with_leaves = 2;
+inline constexpr const char* game_version = TAMARUKE_VERSION;
 
 // The input value of a pass: the mask read_input returned, plus Z held.
 inline constexpr int replay_z_held = 0x100;
@@ -52,6 +58,9 @@ struct Replay {
   std::vector<int> inputs;        // one per pass
   std::vector<int> clock;         // every clock reading, in order
   std::vector<ReplayCheck> checks;  // ascending passes
+  // Passes before which the player left the stage from the pause menu
+  // (leave_stage), ascending.
+  std::vector<int> leaves;
   int passes() const { return static_cast<int>(inputs.size()); }
 };
 

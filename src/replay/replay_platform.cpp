@@ -113,9 +113,14 @@ ReplayOutcome play_replay(const Replay& r, Platform& platform, GameState& g, boo
     return o;
   }
   if (r.stage > 0) enter_stage_directly(g, r.stage);
-  size_t next_check = 0;
+  size_t next_check = 0, next_leave = 0;
   for (int k = 1; k <= r.passes(); ++k) {
     if (before_pass) before_pass(k);
+    // The pause menu's leaving happened between passes, where it happens again.
+    while (next_leave < r.leaves.size() && r.leaves[next_leave] == k) {
+      leave_stage(g);
+      ++next_leave;
+    }
     if (watching && pf.pump_messages() != 0) {
       o.stopped = true;
       break;
@@ -162,31 +167,6 @@ std::string outcome_json(const ReplayOutcome& o) {
                 "\"passes\":%d,\"hash\":\"%016" PRIx64 "\"}",
                 o.stage, o.cleared ? "true" : "false", o.tokens, o.life, o.kills, o.stage_seconds, o.passes, o.hash);
   return buf;
-}
-
-int run_recorded_game(GameState& g, Platform& platform, std::uint64_t seed, const std::string& file) {
-  ReplayRecorder pf(platform, 0, seed);
-  seed_random(g.rng, seed);
-  if (startup(g, pf) == -1) return -1;
-  pf.started(g);
-  while (pf.pump_messages() == 0) {
-    const bool go_on = main_pass(g, pf);
-    pf.end_pass(g);
-    if (!go_on) break;
-  }
-  const Replay& r = pf.finish(g);
-  pf.release_sounds();
-  pf.platform_shutdown();
-  if (r.passes() == 0) {
-    std::fprintf(stderr, "tamaruke: nothing played, %s not written\n", file.c_str());
-    return 1;
-  }
-  std::string error;
-  if (!save_replay(file, r, error)) {
-    std::fprintf(stderr, "tamaruke: %s\n", error.c_str());
-    return 1;
-  }
-  return 0;
 }
 
 }  // namespace tamaruke

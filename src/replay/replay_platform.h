@@ -67,6 +67,8 @@ class ReplayRecorder final : public ForwardingPlatform {
 
   void started(const GameState& g);
   void end_pass(const GameState& g);
+  // The player left the stage (leave_stage) before the coming pass.
+  void note_leave() { r_.leaves.push_back(r_.passes() + 1); }
   const Replay& finish(const GameState& g);
   const Replay& replay() const { return r_; }
 
@@ -115,9 +117,5 @@ ReplayOutcome play_replay(const Replay& r, Platform& platform, GameState& g, boo
 
 // One JSON line: stage, cleared, tokens, life, kills, stage_seconds, passes, hash.
 std::string outcome_json(const ReplayOutcome& o);
-
-// The window game under record: start-up and the main loop like run_game,
-// writing the replay to file at the end. Returns the exit status.
-int run_recorded_game(GameState& g, Platform& platform, std::uint64_t seed, const std::string& file);
 
 }  // namespace tamaruke

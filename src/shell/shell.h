@@ -49,4 +49,16 @@ void goal_marker_pass(GameState& g, Platform& pf);
 void boss_clear_sequence(GameState& g, Platform& pf);
 void fall_and_death_test(GameState& g);
 
+// Leaving a play from outside the passes (the pause menu), the way a fall
+// out of the world leaves it: the next play pass's fall test ends the play
+// under the cover a finished fall leaves, then the select screen fades in
+// and no record is touched. Possible only while a stage is being played and
+// not yet won (goal reached or boss beaten).
+bool can_leave_stage(const GameState& g);
+void leave_stage(GameState& g);
+// The fall's cover at the moment it ends the play: fade_alpha after the
+// 66 frames of a fall (4 a frame).
+inline constexpr int fall_exit_frames = 66;
+inline constexpr int fall_fade_step = 4;
+
 }  // namespace tamaruke

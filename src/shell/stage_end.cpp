@@ -125,6 +125,20 @@ void boss_clear_sequence(GameState& g, Platform& pf) {
   if (step(clear_step_jingle, 100)) play(pf, g, Sound::takenoko20);
 }
 
+bool can_leave_stage(const GameState& g) {
+  return g.shell.scene == scene_play && g.shell.stage_loaded == 1 && g.player.player_state != player_goal &&
+         g.shell.boss_defeated == 0;
+}
+
+void leave_stage(GameState& g) {
+  if (!can_leave_stage(g)) return;
+  ShellState& s = g.shell;
+  // exit_timer past 130 is what the fall test waits for; the cover is where
+  // a fall's fade has brought it by then.
+  s.exit_timer = std::max(s.exit_timer, 2 * fall_exit_frames - 1);
+  s.fade_alpha = std::max(s.fade_alpha, fall_fade_step * fall_exit_frames);
+}
+
 void fall_and_death_test(GameState& g) {
   ShellState& s = g.shell;
   const PlayerState& p = g.player;

@@ -157,11 +157,7 @@ JitterResult jitter_plan(const JitterOptions& o) {
   std::vector<PlayStep> steps;
   if (!load_play_plan(o.play_file, steps, res.failure)) return res;
   WorkDir work(o.dir);
-  if (!work.ok) {
-    res.failure = "cannot enter directory " + o.dir;
-    return res;
-  }
-  configure_file_places("", "");
+  if (!use_data_dir(work, o.dir, o.stage, res.failure)) return res;
   HeadlessPlatform hp{HeadlessOptions{}};
   SteeredPlatform pf(hp);
   EmptyRecords records;
@@ -239,9 +235,11 @@ JitterResult jitter_plan(const JitterOptions& o) {
     const PlanExecutor::Outcome out = ex.run(*g, c, &shifts, nullptr, {}, message);
     if (out == PlanExecutor::cleared) {
       ++res.cleared;
-    } else if (o.verbose) {
-      res.losses.push_back("run " + std::to_string(run + 1) + ": moved" + moves + "; " +
-                           (out == PlanExecutor::lost ? "lost" : "stuck") + ": " + message);
+    } else {
+      ++(out == PlanExecutor::lost ? res.lost : res.stuck);
+      if (o.verbose)
+        res.losses.push_back("run " + std::to_string(run + 1) + ": moved" + moves + "; " +
+                             (out == PlanExecutor::lost ? "lost" : "stuck") + ": " + message);
     }
   }
   hp.release_sounds();
@@ -260,12 +258,7 @@ JitterResult jitter_replay(const JitterOptions& o) {
   }
   res.stage = r.stage;
   WorkDir work(o.dir);
-  if (!work.ok) {
-    res.failure = "cannot enter directory " + o.dir;
-    return res;
-  }
-  configure_file_places("", "");
-
+  if (!use_data_dir(work, o.dir, r.stage, res.failure)) return res;
   HeadlessPlatform hp{HeadlessOptions{}};
   SteeredPlatform pf(hp);
   // The records the proof was made with: the stage start reads them again.
@@ -336,7 +329,10 @@ JitterResult jitter_replay(const JitterOptions& o) {
     }
     if (cleared) {
       ++res.cleared;
-    } else if (o.verbose) {
+    } else {
+      ++(pass >= limit ? res.stuck : res.lost);
+    }
+    if (!cleared && o.verbose) {
       char buf[200];
       std::snprintf(buf, sizeof buf, "run %d: moved%s; %s at pass %d, x %d y %d life %d", run + 1, moves.c_str(),
                     pass >= limit ? "not cleared" : "lost", pass, g->player.player_x, g->player.player_y,
@@ -362,9 +358,9 @@ std::string jitter_json(const JitterResult& r, const JitterOptions& o) {
     std::snprintf(errors, sizeof errors, "\"%.3f of changes\"", o.rate);
   char buf[400];
   std::snprintf(buf, sizeof buf,
-                "{\"stage\":%d,\"runs\":%d,\"cleared\":%d,\"share\":%.3f,\"errors\":%s,\"shift\":%d,\"seed\":%llu,"
+                "{\"stage\":%d,\"runs\":%d,\"cleared\":%d,\"lost\":%d,\"stuck\":%d,\"share\":%.3f,\"errors\":%s,\"shift\":%d,\"seed\":%llu,"
                 "\"change_points\":%d,\"goal_pass\":%d,\"stage_seconds\":%d,\"hits\":%d}",
-                r.stage, r.runs, r.cleared, r.runs ? static_cast<double>(r.cleared) / r.runs : 0.0, errors, o.shift,
+                r.stage, r.runs, r.cleared, r.lost, r.stuck, r.runs ? static_cast<double>(r.cleared) / r.runs : 0.0, errors, o.shift,
                 static_cast<unsigned long long>(o.seed), r.change_points, r.goal_pass, r.stage_seconds, r.hits);
   return buf;
 }

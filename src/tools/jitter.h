@@ -41,6 +41,8 @@ struct JitterResult {
   std::string failure;
   int stage = 0;
   int runs = 0, cleared = 0;
+  int lost = 0;    // out of life or fallen out
+  int stuck = 0;   // alive, but the route could not go on (a wait that never ended)
   int change_points = 0;   // movement changes before the clear
   int goal_pass = 0;       // of the proof itself
   int stage_seconds = 0;   // stage clock of the proof at its end

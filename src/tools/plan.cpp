@@ -630,27 +630,37 @@ PlanResult Planner::run() {
   const std::uint64_t searched_hash = state_hash(g);
   say("stage done at pass %d, select screen back at pass %d", res.goal_pass, k);
 
+  finish_proof(o_, inputs, searched_hash, res);
+  return res;
+}
+
+}  // namespace
+
+bool enter_stage_dir(WorkDir& work, const PlanOptions& o, PlanResult& res) {
+  if (use_data_dir(work, o.dir, o.stage, res.failure)) return true;
+  res.bad_input = true;
+  return false;
+}
+
+void finish_proof(const PlanOptions& o, const std::vector<int>& inputs, std::uint64_t played_hash, PlanResult& res) {
   RecordedRun rec;
-  if (!record_run(o_.stage, o_.seed, inputs, rec, res.failure)) return res;
+  if (!record_run(o.stage, o.seed, inputs, rec, res.failure)) return;
+  if (rec.hash != played_hash) {
+    res.failure = "the recorded run drifted from the one played";
+    return;
+  }
+  if (const LimitBreak b = check_person_limits(rec.replay.inputs); b.broken()) {
+    res.failure = "the input breaks a person's limits at pass " + std::to_string(b.pass) + ": " + b.what;
+    return;
+  }
   res.replay = std::move(rec.replay);
   res.hash = rec.hash;
   res.tokens = rec.tokens;
   res.life = rec.life;
   res.kills = rec.kills;
   res.stage_seconds = rec.stage_seconds;
-  if (res.hash != searched_hash) {
-    res.failure = "the recorded run drifted from the searched one";
-    return res;
-  }
-  if (const LimitBreak b = check_person_limits(res.replay.inputs); b.broken()) {
-    res.failure = "the found input breaks a person's limits at pass " + std::to_string(b.pass) + ": " + b.what;
-    return res;
-  }
   res.cleared = true;
-  return res;
 }
-
-}  // namespace
 
 PlanResult plan_stage(const PlanOptions& o, std::FILE* log) {
   PlanResult res;
@@ -672,19 +682,7 @@ PlanResult plan_stage(const PlanOptions& o, std::FILE* log) {
     }
   }
   WorkDir work(o.dir);
-  if (!work.ok) {
-    res.failure = "cannot enter directory " + o.dir;
-    res.bad_input = true;
-    return res;
-  }
-  // The directory holds the maps and would take the files the game writes,
-  // as it does for the runner's --dir.
-  configure_file_places("", "");
-  if (!std::ifstream(map_file_name(o.stage))) {
-    res.failure = "no map " + map_file_name(o.stage) + " in " + o.dir;
-    res.bad_input = true;
-    return res;
-  }
+  if (!enter_stage_dir(work, o, res)) return res;
   Planner planner(o, log, std::move(route));
   return planner.run();
 }

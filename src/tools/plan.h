@@ -14,6 +14,8 @@
 
 namespace tamaruke {
 
+struct WorkDir;
+
 // A route point the run must pass, in map cells.
 struct RoutePoint {
   int col = 0, row = 0;
@@ -56,6 +58,16 @@ struct PlanResult {
 // the runner does in a directory without them. Progress goes to log when
 // opts.verbose.
 PlanResult plan_stage(const PlanOptions& opts, std::FILE* log);
+
+// What both ways of making a proof share. Enters the stage's directory
+// (the working directory while `work` lives) and checks that the map is
+// there; false with res.failure and res.bad_input set when not.
+bool enter_stage_dir(WorkDir& work, const PlanOptions& opts, PlanResult& res);
+// Records the inputs of a run that played to `played_hash` through the
+// normal recording path, checks that the recording is the same run and keeps
+// a person's limits, and fills res with the proof (res.cleared on success).
+void finish_proof(const PlanOptions& opts, const std::vector<int>& inputs, std::uint64_t played_hash,
+                  PlanResult& res);
 
 // The command: plans, writes opts.out_file, prints a summary line. Exit 0 on
 // a clear, 1 when the search failed within its limits, 2 on bad input.

@@ -12,6 +12,7 @@
 #include "replay/input_limits.h"
 #include "shell/game_state.h"
 #include "stage/stage.h"
+#include "stage/stage_state.h"
 #include "tools/proof_run.h"
 #include "tools/tool_args.h"
 
@@ -24,6 +25,8 @@ constexpr int idle_passes = beat;  // the stage loads in the first
 constexpr int jump_gap = 12;       // 5 presses a second at most
 constexpr int fire_bit = input_button2;
 constexpr int jump_bit = input_button1;
+// Stage maps are written 600 cells wide (the file's last column is the line end).
+constexpr int stage_cols = map_file_cols - 1;
 
 bool parse_keys(const std::string& word, int& keys) {
   keys = 0;
@@ -45,6 +48,21 @@ bool parse_condition(std::istringstream& in, std::string first, PlayCondition& c
   if (first == "standing") c.kind = PlayCondition::standing;
   else if (first == "airborne") c.kind = PlayCondition::airborne;
   else if (first == "cleared") c.kind = PlayCondition::cleared;
+  if (first == "clear") {
+    c.kind = PlayCondition::clear;
+    std::string w[4];
+    long long v[4] = {};
+    for (int i = 0; i < 4; ++i)
+      if (!(in >> w[i]) || !parse_whole(w[i], v[i]) || v[i] < 0 || v[i] >= (i % 2 ? map_file_rows : stage_cols)) {
+        error = "want clear COL0 ROW0 COL1 ROW1 inside the map";
+        return false;
+      }
+    c.c0 = static_cast<int>(std::min(v[0], v[2]));
+    c.c1 = static_cast<int>(std::max(v[0], v[2]));
+    c.r0 = static_cast<int>(std::min(v[1], v[3]));
+    c.r1 = static_cast<int>(std::max(v[1], v[3]));
+    return true;
+  }
   if (c.kind != PlayCondition::field) return true;
   if (first == "x") first = "player_x";
   if (first == "y") first = "player_y";
@@ -78,8 +96,40 @@ bool parse_condition(std::istringstream& in, std::string first, PlayCondition& c
   return true;
 }
 
+// Nothing that hurts or stands in the way inside the cells of c.
+bool way_clear(const PlayCondition& c, const GameState& g) {
+  const int x0 = 8 * c.c0, x1 = 8 * c.c1 + 8, y0 = 8 * c.r0, y1 = 8 * c.r1 + 8;
+  const auto inside = [&](double x, double y) { return x >= x0 && x < x1 && y >= y0 && y < y1; };
+  const EnemyState& e = g.enemies;
+  for (int s = 0; s < enemy_slots; ++s)
+    if (e.enemy_ring[s] >= 4 && e.enemy_ring[s] <= 10)
+      for (int i = 0; i < 18; ++i)
+        if (inside(e.ring_px[s][i], e.ring_py[s][i])) return false;
+  const GimmickState& m = g.gimmicks;
+  for (int s = 0; s < bar_slots; ++s) {
+    const int k = m.bar_kind[s];
+    if (k == 1 || k == 2) {
+      for (int i = 0; i < 15; ++i)
+        if (inside(m.bar_point_x[s][i], m.bar_point_y[s][i])) return false;
+    } else if ((k == 3 || k == 4) && inside(m.bar_point_x[s][14], m.bar_point_y[s][14])) {
+      return false;
+    }
+  }
+  for (int s = 0; s < walker_slots; ++s)
+    if (m.walker_kind[s] != 0 && inside(m.walker_x[s], m.walker_y[s])) return false;
+  const ProjectileState& p = g.projectiles;
+  for (int s = 0; s < bullet_slots; ++s)
+    if (p.bullet_kind[s] != 0 && inside(p.bullet_x[s], p.bullet_y[s])) return false;
+  for (int r = c.r0; r <= c.r1; ++r)
+    for (int col = c.c0; col <= c.c1; ++col)
+      if (g.grids.body_marks.cell[r][col] != 0) return false;
+  return true;
+}
+
 bool holds(const PlayCondition& c, const GameState& g) {
   switch (c.kind) {
+    case PlayCondition::clear:
+      return way_clear(c, g);
     case PlayCondition::standing:
       return g.player.player_state == player_standing || g.player.player_state == player_riding;
     case PlayCondition::airborne:
@@ -305,17 +355,7 @@ PlanResult play_stage_plan(const PlanOptions& o, std::FILE* log) {
     return res;
   }
   WorkDir work(o.dir);
-  if (!work.ok) {
-    res.failure = "cannot enter directory " + o.dir;
-    res.bad_input = true;
-    return res;
-  }
-  configure_file_places("", "");
-  if (!std::ifstream(map_file_name(o.stage))) {
-    res.failure = "no map " + map_file_name(o.stage) + " in " + o.dir;
-    res.bad_input = true;
-    return res;
-  }
+  if (!enter_stage_dir(work, o, res)) return res;
 
   HeadlessPlatform hp{HeadlessOptions{}};
   SteeredPlatform pf(hp);
@@ -340,6 +380,15 @@ PlanResult play_stage_plan(const PlanOptions& o, std::FILE* log) {
   std::string message;
   if (ex.run(*g, cur, nullptr, &inputs, trace, message) != PlanExecutor::cleared) {
     res.failure = o.play_file + ": " + message;
+    // The run up to the failure, to watch where it went wrong.
+    if (!o.out_file.empty()) {
+      std::string file = o.out_file, error;
+      if (file.size() > 7 && file.compare(file.size() - 7, 7, ".replay") == 0) file.resize(file.size() - 7);
+      file += "-partial.replay";
+      RecordedRun partial;
+      if (record_run(o.stage, o.seed, inputs, partial, error) && save_replay(file[0] == '/' ? file : work.previous + "/" + file, partial.replay, error))
+        res.failure += "; the run so far is in " + file;
+    }
     return res;
   }
   if (trace && last_step < steps.size())
@@ -351,23 +400,7 @@ PlanResult play_stage_plan(const PlanOptions& o, std::FILE* log) {
   hp.release_sounds();
   hp.platform_shutdown();
 
-  RecordedRun rec;
-  if (!record_run(o.stage, o.seed, inputs, rec, res.failure)) return res;
-  if (rec.hash != played_hash) {
-    res.failure = "the recorded run drifted from the played one";
-    return res;
-  }
-  if (const LimitBreak b = check_person_limits(rec.replay.inputs); b.broken()) {
-    res.failure = "the plan breaks a person's limits at pass " + std::to_string(b.pass) + ": " + b.what;
-    return res;
-  }
-  res.replay = std::move(rec.replay);
-  res.hash = rec.hash;
-  res.tokens = rec.tokens;
-  res.life = rec.life;
-  res.kills = rec.kills;
-  res.stage_seconds = rec.stage_seconds;
-  res.cleared = true;
+  finish_proof(o, inputs, played_hash, res);
   return res;
 }
 

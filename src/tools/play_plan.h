@@ -11,9 +11,12 @@
 //   fire off                       stop tapping fire (fire on: tap again)
 //
 // Keys: right, left, up, down, jump (button 1), none; joined by '+'.
-// Counts are multiples of 3. Conditions: standing, airborne, cleared, or
-// FIELD OP NUMBER with any field the runner knows (x and y stand for
-// player_x and player_y), OP one of >= <= > < == !=; "and" joins them. An
+// Counts are multiples of 3. Conditions: standing, airborne, cleared,
+// clear C0 R0 C1 R1 (nothing that hurts or blocks in those map cells: no
+// fireball, fire bar, spiked ball, bullet, walker or enemy body, as a
+// person waits for the way ahead to be free), or FIELD OP NUMBER with any
+// field the runner knows (x and y stand for player_x and player_y), OP one
+// of >= <= > < == !=; "and" joins them. An
 // "until" step ends with the beat in which its condition first holds and
 // fails after `within` passes (default 1800).
 #pragma once
@@ -29,7 +32,8 @@
 namespace tamaruke {
 
 struct PlayCondition {
-  enum Kind { field, standing, airborne, cleared } kind = field;
+  enum Kind { field, standing, airborne, cleared, clear } kind = field;
+  int c0 = 0, r0 = 0, c1 = 0, r1 = 0;  // the cells of "clear"
   FieldRegistry::Ref ref;
   enum Op { ge, le, gt, lt, eq, ne } op = ge;
   double value = 0;

@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 
+#include "platform/file_places.h"
 #include "records/records.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
+#include "stage/stage.h"
 
 namespace tamaruke {
 
@@ -31,6 +34,20 @@ WorkDir::WorkDir(const std::string& dir) {
 
 WorkDir::~WorkDir() {
   if (ok && ::chdir(previous.c_str()) != 0) std::perror("cannot return to the working directory");
+}
+
+bool use_data_dir(const WorkDir& work, const std::string& dir, int stage, std::string& error) {
+  if (!work.ok) {
+    error = "cannot enter directory " + dir;
+    return false;
+  }
+  // The directory holds the maps and would take the files the game writes.
+  configure_file_places("", "");
+  if (stage > 0 && !std::ifstream(map_file_name(stage))) {
+    error = "no map " + map_file_name(stage) + " in " + dir;
+    return false;
+  }
+  return true;
 }
 
 bool start_stage(GameState& g, SteeredPlatform& pf, int stage, std::uint64_t seed, std::string& error) {

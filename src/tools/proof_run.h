@@ -46,6 +46,11 @@ struct WorkDir {
   ~WorkDir();
 };
 
+// Checks that `work` entered `dir` and that the stage's map is there (stage
+// 0: no map needed), and points the game's files at that directory, as the
+// runner's --dir does. False with a message when not.
+bool use_data_dir(const WorkDir& work, const std::string& dir, int stage, std::string& error);
+
 // Start-up and the stage entered directly; the first pass (input 0) loads
 // the map and resets the stage. False with a message when it did not start.
 bool start_stage(GameState& g, SteeredPlatform& pf, int stage, std::uint64_t seed, std::string& error);

@@ -219,6 +219,15 @@ int replay_sim(const SimOptions& o, const std::string& invocation_dir) {
     std::fprintf(stderr, "tamaruke-sim: %s\n", error.c_str());
     return 2;
   }
+  std::vector<FieldRegistry::Ref> watch;
+  for (const std::string& name : o.watch) {
+    const auto ref = field_registry().resolve(name, &error);
+    if (!ref) {
+      std::fprintf(stderr, "tamaruke-sim: %s\n", error.c_str());
+      return 2;
+    }
+    watch.push_back(*ref);
+  }
   if (!enter_dirs(o, invocation_dir)) return 2;
   HeadlessOptions ho;
   ho.screenshots = o.screenshots;
@@ -226,8 +235,21 @@ int replay_sim(const SimOptions& o, const std::string& invocation_dir) {
   for (auto& [pass, file] : ho.screenshots) file = absolute(file, invocation_dir);
   HeadlessPlatform pf(std::move(ho));
   auto g = std::make_unique<GameState>();
+  // Watched fields of a pass are printed when the next one begins, and the
+  // last pass's once playback is over.
+  const auto print_watch = [&](int pass) {
+    if (watch.empty() || pass < 1) return;
+    std::string line = "{\"frame\":" + std::to_string(pass);
+    for (size_t i = 0; i < watch.size(); ++i) line += ",\"" + o.watch[i] + "\":" + FieldRegistry::get(*g, watch[i]);
+    line += "}\n";
+    std::fputs(line.c_str(), stdout);
+  };
   const auto t0 = std::chrono::steady_clock::now();
-  const ReplayOutcome out = play_replay(r, pf, *g, false, [&pf](int k) { pf.begin_pass(k); });
+  const ReplayOutcome out = play_replay(r, pf, *g, false, [&](int k) {
+    print_watch(k - 1);
+    pf.begin_pass(k);
+  });
+  print_watch(out.passes);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   if (!out.ok) {
     std::fprintf(stderr, "tamaruke-sim: %s: %s\n", o.replay_file.c_str(), out.error.c_str());

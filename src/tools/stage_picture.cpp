@@ -8,8 +8,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <tuple>
 
+#include "player/player_state.h"
 #include "platform/random.h"
 #include "platform/sdl_canvas.h"
 #include "render/render.h"
@@ -166,6 +170,105 @@ Picture contact_picture(const std::vector<std::pair<int, Picture>>& stages) {
   return out;
 }
 
+bool is_pit_solid(int code) {
+  if (code >= 1 && code <= 8) return true;
+  if (code >= 101 && code <= 109) return true;  // block-layout panels, springs and switches
+  switch (code) {
+    case 24: case 49: case 50: case 300: case 301: case 400: case 500: return true;
+    default: return false;
+  }
+}
+
+std::vector<Pit> find_pits(const Grid& map) {
+  constexpr int rows = 120, cols = 600, body_rows = 6;
+  auto solid = [&](int r, int c) { return r >= 0 && r < rows && c >= 0 && c < cols && is_pit_solid(map.at(r, c)); };
+  // clear[r][c]: nothing solid in column c from row r down to the bottom.
+  std::vector<char> clear(static_cast<size_t>(rows + 1) * cols, 1);
+  auto at = [&](int r, int c) -> char& { return clear[static_cast<size_t>(r) * cols + c]; };
+  for (int r = rows - 1; r >= 0; --r)
+    for (int c = 0; c < cols; ++c) at(r, c) = at(r + 1, c) && !solid(r, c);
+
+  std::map<std::tuple<int, int, int>, Pit> found;  // (first, row, last)
+  for (int c = 0; c < cols; ++c)
+    for (int r = 1; r < rows; ++r) {
+      if (!solid(r, c)) continue;
+      bool room = true;  // a standing body fits above the floor cell
+      for (int k = std::max(0, r - body_rows); k < r; ++k) room = room && !solid(k, c);
+      if (!room) continue;
+      for (int d : {+1, -1}) {
+        const int n = c + d;
+        if (n < 0 || n >= cols || !at(r, n)) continue;
+        int m = n;
+        while (m + d >= 0 && m + d < cols && at(r, m + d)) m += d;
+        Pit pit;
+        pit.row = r;
+        pit.first_col = std::min(n, m);
+        pit.last_col = std::max(n, m);
+        pit.edge_col = c;
+        pit.floor_left = d > 0;
+        auto [it, fresh] = found.try_emplace({pit.first_col, pit.row, pit.last_col}, pit);
+        if (!fresh && pit.floor_left && !it->second.floor_left) it->second = pit;
+      }
+    }
+  std::vector<Pit> pits;
+  for (const auto& [key, pit] : found) pits.push_back(pit);
+  return pits;
+}
+
+std::string pit_file_name(int stage, const Pit& pit) {
+  char name[64];
+  std::snprintf(name, sizeof name, "stage%02d-col%03d-row%03d.png", stage, pit.first_col, pit.row);
+  return name;
+}
+
+namespace {
+
+struct PitHook {
+  const Pit* pit = nullptr;
+  HeadlessPlatform* pf = nullptr;
+  std::vector<std::uint32_t>* pixels = nullptr;
+  int pass = 0, last = 0;
+  bool taken = false, ok = false;
+};
+
+}  // namespace
+
+bool render_pit_picture(GameState& g, HeadlessPlatform& pf, const Pit& pit, int passes, Picture& out) {
+  std::vector<std::uint32_t> screen;
+  PitHook hook;
+  hook.pit = &pit;
+  hook.pf = &pf;
+  hook.pixels = &screen;
+  hook.last = std::max(1, passes);
+  PassHooks hooks;
+  hooks.user = &hook;
+  hooks.after_stage_reset = [](GameState& state, void* user) {
+    const Pit& p = *static_cast<PitHook*>(user)->pit;
+    PlayerState& pl = state.player;
+    // Standing on the edge cell, the body's near column over it, facing the pit.
+    pl.player_x = 8 * (p.floor_left ? p.edge_col - 3 : p.edge_col);
+    pl.player_y = 8 * p.row - 48;
+    pl.player_vx = 0;
+    pl.fall_speed = 0;
+    pl.player_state = player_standing;
+    pl.player_facing = p.floor_left ? 0 : 1;
+    // A scrolling stage shows the player where the following camera would.
+    if (stage_scroll_mode(state) == 4) state.render.autoscroll_x = std::clamp(pl.player_x - 280, 0, 4100);
+  };
+  hooks.after_world_drawn = [](GameState&, void* user) {
+    auto* h = static_cast<PitHook*>(user);
+    if (h->pass != h->last) return;
+    h->taken = true;
+    h->ok = h->pf->read_pixels(*h->pixels);
+  };
+  for (hook.pass = 1; hook.pass <= hook.last; ++hook.pass) main_pass(g, pf, &hooks);
+  if (!hook.taken || !hook.ok || screen.size() != static_cast<size_t>(screen_w) * screen_h) return false;
+  out.width = screen_w;
+  out.height = screen_h;
+  out.pixels = std::move(screen);
+  return true;
+}
+
 bool parse_stagepic_args(int argc, const char* const* argv, StagePicOptions& o, std::string& error) {
   ArgCursor args(argc, argv, error);
   while (args.next()) {
@@ -183,6 +286,9 @@ bool parse_stagepic_args(int argc, const char* const* argv, StagePicOptions& o, 
       o.stage = static_cast<int>(n);
     } else if (opt == "--contact") {
       o.contact = true;
+      if (!args.value(o.out)) return false;
+    } else if (opt == "--pits") {
+      o.pits = true;
       if (!args.value(o.out)) return false;
     } else if (opt == "--stages") {
       if (!args.value(v)) return false;
@@ -211,7 +317,11 @@ bool parse_stagepic_args(int argc, const char* const* argv, StagePicOptions& o, 
       return false;
     }
   }
-  if (o.contact == (o.stage > 0)) {
+  if (o.pits && o.contact) {
+    error = "give either --pits OUTDIR or --contact OUT.png";
+    return false;
+  }
+  if (!o.pits && o.contact == (o.stage > 0)) {
     error = "give either --stage N or --contact OUT.png";
     return false;
   }
@@ -222,6 +332,64 @@ bool parse_stagepic_args(int argc, const char* const* argv, StagePicOptions& o, 
   return true;
 }
 
+namespace {
+
+// The map of a stage as the stage reset leaves it (pickups and machines taken out).
+void reset_map(const GameState& started, HeadlessPlatform& pf, int stage, Grid& map) {
+  auto g = std::make_unique<GameState>();
+  std::memcpy(static_cast<void*>(g.get()), &started, sizeof(GameState));
+  enter_stage_directly(*g, stage);
+  PassHooks hooks;
+  hooks.user = &map;
+  hooks.after_stage_reset = [](GameState& state, void* user) { *static_cast<Grid*>(user) = state.grids.map_codes; };
+  main_pass(*g, pf, &hooks);
+}
+
+int write_pit_pictures(const GameState& started, HeadlessPlatform& pf, int first, int last, const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!std::filesystem::is_directory(dir)) {
+    std::fprintf(stderr, "tamaruke-stagepic: cannot make directory %s\n", dir.c_str());
+    return 2;
+  }
+  auto map = std::make_unique<Grid>();
+  auto g = std::make_unique<GameState>();
+  int stages = 0;
+  for (int n = first; n <= last; ++n) {
+    if (!regular_file(map_file_name(n))) {
+      std::fprintf(stderr, "tamaruke-stagepic: stage %d skipped: no %s\n", n, map_file_name(n).c_str());
+      continue;
+    }
+    ++stages;
+    reset_map(started, pf, n, *map);
+    const std::vector<Pit> pits = find_pits(*map);
+    std::printf("stage %d: %zu pit%s\n", n, pits.size(), pits.size() == 1 ? "" : "s");
+    for (const Pit& pit : pits) {
+      std::memcpy(static_cast<void*>(g.get()), &started, sizeof(GameState));
+      enter_stage_directly(*g, n);
+      Picture shot;
+      if (!render_pit_picture(*g, pf, pit, 3, shot)) {
+        std::fprintf(stderr, "tamaruke-stagepic: stage %d, pit at column %d could not be drawn\n", n, pit.first_col);
+        return 1;
+      }
+      const std::string name = pit_file_name(n, pit);
+      if (!save_pixels_png((dir + "/" + name).c_str(), shot.pixels.data(), shot.width, shot.height)) {
+        std::fprintf(stderr, "tamaruke-stagepic: cannot write %s/%s\n", dir.c_str(), name.c_str());
+        return 2;
+      }
+      std::printf("  columns %d-%d below row %d, floor %s at column %d: %s\n", pit.first_col, pit.last_col, pit.row,
+                  pit.floor_left ? "left" : "right", pit.edge_col, name.c_str());
+    }
+  }
+  if (stages == 0) {
+    std::fprintf(stderr, "tamaruke-stagepic: no stage maps in the data directory\n");
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int run_stagepic(const StagePicOptions& o) {
   char cwd[4096];
   const std::string out_file = absolute(o.out, ::getcwd(cwd, sizeof cwd) ? cwd : ".");
@@ -229,8 +397,9 @@ int run_stagepic(const StagePicOptions& o) {
     std::fprintf(stderr, "tamaruke-stagepic: cannot enter directory %s\n", o.dir.c_str());
     return 2;
   }
-  const int first = o.contact ? o.first : o.stage, last = o.contact ? o.last : o.stage;
-  if (!o.contact && !regular_file(map_file_name(o.stage))) {
+  const bool range = o.contact || (o.pits && o.stage == 0);
+  const int first = range ? o.first : o.stage, last = range ? o.last : o.stage;
+  if (!range && !regular_file(map_file_name(o.stage))) {
     std::fprintf(stderr, "tamaruke-stagepic: no map for stage %d: %s/%s\n", o.stage, o.dir.c_str(),
                  map_file_name(o.stage).c_str());
     return 2;
@@ -246,6 +415,8 @@ int run_stagepic(const StagePicOptions& o) {
     std::fprintf(stderr, "tamaruke-stagepic: the headless platform could not start\n");
     return 1;
   }
+
+  if (o.pits) return write_pit_pictures(*started, pf, first, last, out_file);
 
   std::vector<std::pair<int, Picture>> pictures;
   auto g = std::make_unique<GameState>();

@@ -9,6 +9,7 @@
 
 #include "platform/headless_platform.h"
 #include "shell/game_state.h"
+#include "stage/stage_grids.h"
 
 namespace tamaruke {
 
@@ -31,13 +32,44 @@ Picture scale_down(const Picture& in, int factor);
 // Stages side by side, three to a row, each under a strip with its number.
 Picture contact_picture(const std::vector<std::pair<int, Picture>>& stages);
 
+// A pit: columns first..last where, from the walking level `row` (the row a
+// standing player's feet rest on) down to the bottom of the map, no terrain
+// lies, beside a floor the player can stand on. edge_col is that floor's last
+// column; floor_left tells on which side of the pit it lies.
+struct Pit {
+  int row = 0;
+  int first_col = 0, last_col = 0;
+  int edge_col = 0;
+  bool floor_left = true;
+  friend bool operator==(const Pit&, const Pit&) = default;
+};
+
+// Terrain the player sees and lands on: the drawn ground codes and the
+// wall-like states of touched terrain.
+bool is_pit_solid(int code);
+
+// Every pit of a loaded map (rows 0..119, columns 0..599), ordered by first
+// column and then row. A pit with floor at the same level on both sides is
+// listed once, from its left edge.
+std::vector<Pit> find_pits(const Grid& map);
+
+// The picture of one pit as in play: the stage reset, then the player placed
+// standing at the pit's edge facing it, and `passes` play passes; the world
+// as drawn by the last pass (without captions and HUD). g must be entered
+// into the stage and not yet loaded; pf must render.
+bool render_pit_picture(GameState& g, HeadlessPlatform& pf, const Pit& pit, int passes, Picture& out);
+
+// File name of a pit's picture: stageNN-colCCC-rowRRR.png.
+std::string pit_file_name(int stage, const Pit& pit);
+
 struct StagePicOptions {
   std::string dir = ".";
   int stage = 0;             // --stage N
   bool contact = false;      // --contact
   int first = 1, last = 15;  // --stages A-B
   int scale = 0;             // 0: 1 for a stage, 8 for the contact picture
-  std::string out;
+  bool pits = false;         // --pits OUTDIR: one screenshot per pit
+  std::string out;           // output file, or the directory for --pits
 };
 
 // Parses the command line; false with a one-line message on a bad option.

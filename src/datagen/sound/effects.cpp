@@ -30,28 +30,40 @@ double strike(double t, double a, double tau) {
   return t < a ? t / a : std::exp(-(t - a) / tau);
 }
 
+// Rise over `a` seconds, stay at full level for `hold` more, then fall with
+// time constant `tau`. The effects play far under the music, so most of them
+// hold their loudest part for a moment instead of falling away at once.
+double held(double t, double a, double hold, double tau) {
+  if (t < a) return t / a;
+  return t < a + hold ? 1.0 : std::exp(-(t - a - hold) / tau);
+}
+
 // Exponential glide from f0 to f1 over `span` seconds, holding f1 after.
 double sweep(double t, double f0, double f1, double span) {
   return f0 * std::pow(f1 / f0, std::min(t / span, 1.0));
 }
 
-// Short dry tick with a little crunch: a high click and a grainy noise
-// flick. Ticks come 0.17 s apart in the tally, so it is over well before.
+// Short dry tick with a little crunch: a high click and a grainy flick.
+// The grains are a random run of +1 and -1 riding on a 3.6 kHz square,
+// which keeps them in the tick's own high region and, being always at full
+// swing, dense enough to be heard at the effects' low volume. Ticks come
+// 0.17 s apart in the tally, so it is over well before the next.
 Buffer tick() {
-  Phase ph;
+  Phase ph, carrier;
   Noise noise(18);
-  Svf band(3600.0, 1.4);
-  double held = 0.0;
+  Svf band(3600.0, 0.8);
+  double grain = 1.0;
   int hold = 0;
   return synth(0.07, [&](double t) {
     const double dt = ph.advance(2900.0);
-    const double click = pulse(ph.value, dt, 0.5) * decay(t, 0.005);
-    if (hold-- <= 0) {  // coarse sample-and-hold gives the crunch
-      held = noise.next();
-      hold = 3;
+    const double click = pulse(ph.value, dt, 0.5) * held(t, 0.0005, 0.006, 0.004);
+    if (hold-- <= 0) {  // a new grain every quarter millisecond
+      grain = noise.next() < 0.0 ? -1.0 : 1.0;
+      hold = 11;
     }
-    band.run(held);
-    return 0.7 * click + 1.2 * band.band * decay(t, 0.016);
+    const double cdt = carrier.advance(3600.0);
+    band.run(grain * pulse(carrier.value, cdt, 0.5));
+    return 0.4 * click + band.band * held(t, 0.001, 0.02, 0.009);
   });
 }
 
@@ -61,7 +73,7 @@ Buffer shot() {
   Phase ph;
   return synth(0.065, [&](double t) {
     const double dt = ph.advance(sweep(t, 1700.0, 850.0, 0.05));
-    return pulse(ph.value, dt, 0.25) * strike(t, 0.001, 0.022);
+    return pulse(ph.value, dt, 0.3) * held(t, 0.001, 0.02, 0.014);
   });
 }
 
@@ -74,8 +86,8 @@ Buffer boing() {
     const double wobble = 1.0 + 0.14 * std::sin(two_pi * 24.0 * t) * decay(t, 0.07);
     const double hz = (230.0 + 150.0 * (1.0 - decay(t, 0.025))) * wobble;
     const double dt = body.advance(hz);
-    const double spring = (0.6 * triangle(body.value) + 0.5 * pulse(body.value, dt, 0.5)) *
-                          strike(t, 0.004, 0.065);
+    const double spring = (0.4 * triangle(body.value) + 0.8 * pulse(body.value, dt, 0.5)) *
+                          held(t, 0.004, 0.07, 0.045);
     const double cdt = click_ph.advance(1500.0);
     const double click = (pulse(click_ph.value, cdt, 0.5) + snap.high(noise.next())) * decay(t, 0.004);
     return spring + 0.8 * click;
@@ -91,11 +103,11 @@ Buffer hurt() {
   OnePole muffle1(2200.0), muffle2(2200.0);
   return synth(0.26, [&](double t) {
     const double dt = ph.advance(sweep(t, 240.0, 70.0, 0.2));
-    const double flutter = 0.7 + 0.3 * std::sin(two_pi * 32.0 * t);
-    const double buzz = pulse(ph.value, dt, 0.3) * flutter;
+    const double flutter = 0.8 + 0.2 * std::sin(two_pi * 32.0 * t);
+    const double buzz = pulse(ph.value, dt, 0.45) * flutter;
     const double thud = dull.low(noise.next()) * 2.0 * decay(t, 0.03);
     const double rough = std::tanh(1.5 * (buzz + thud));
-    return muffle2.low(muffle1.low(rough)) * strike(t, 0.002, 0.09);
+    return muffle2.low(muffle1.low(rough)) * held(t, 0.002, 0.1, 0.04);
   });
 }
 
@@ -108,7 +120,7 @@ Buffer pop() {
     const double hz = sweep(t, 640.0, 300.0, 0.06);
     const double dt = ph.advance(hz);
     const double tone = soft2.low(soft1.low(0.6 * triangle(ph.value) + 0.6 * pulse(ph.value, dt, 0.5)));
-    return tone * strike(t, 0.002, 0.03) + air.low(noise.next()) * 1.5 * decay(t, 0.008);
+    return tone * held(t, 0.002, 0.03, 0.022) + air.low(noise.next()) * 1.5 * decay(t, 0.008);
   });
 }
 
@@ -119,19 +131,19 @@ Buffer puff() {
   OnePole soft1(700.0), soft2(700.0);
   return synth(0.13, [&](double t) {
     ph.advance(sweep(t, 120.0, 55.0, 0.06));
-    const double thump = std::sin(two_pi * ph.value) * decay(t, 0.04);
-    const double air = soft2.low(soft1.low(noise.next())) * 4.0 * strike(t, 0.004, 0.035);
-    return 0.8 * thump + air;
+    const double thump = std::sin(two_pi * ph.value) * held(t, 0.002, 0.045, 0.02);
+    const double air = soft2.low(soft1.low(noise.next())) * 4.0 * held(t, 0.004, 0.04, 0.02);
+    return thump + 0.6 * air;
   });
 }
 
-// A shot striking: a bright nasal squeak dropping in pitch with a warble.
+// A shot striking: a bright squeak dropping in pitch with a warble.
 Buffer squeak() {
   Phase ph;
   return synth(0.15, [&](double t) {
     const double warble = 1.0 + 0.04 * std::sin(two_pi * 38.0 * t);
     const double dt = ph.advance(sweep(t, 1250.0, 420.0, 0.13) * warble);
-    return pulse(ph.value, dt, 0.125) * strike(t, 0.001, 0.06);
+    return pulse(ph.value, dt, 0.3) * held(t, 0.001, 0.05, 0.04);
   });
 }
 
@@ -159,7 +171,7 @@ Buffer chime() {
     const double u = late ? t - split : t;
     const double dt = ph.advance(late ? second : first);
     const double tone = 0.4 * pulse(ph.value, dt, 0.25) + 0.8 * std::sin(two_pi * ph.value);
-    return tone * (late ? strike(u, 0.001, 0.06) : strike(u, 0.001, 0.05));
+    return tone * (late ? held(u, 0.001, 0.05, 0.045) : held(u, 0.001, 0.03, 0.03));
   });
 }
 

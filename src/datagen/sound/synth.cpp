@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace datagen::sound {
 
@@ -318,6 +319,80 @@ double rms_of(const Buffer& buf) {
   double s = 0.0;
   for (double v : buf) s += v * v;
   return std::sqrt(s / static_cast<double>(buf.size()));
+}
+
+double sounding_level_db(const Buffer& buf) {
+  const std::size_t block = static_cast<std::size_t>(rate) / 100;
+  std::vector<double> power;
+  for (std::size_t i = 0; i + block <= buf.size(); i += block) {
+    double s = 0.0;
+    for (std::size_t k = i; k < i + block; ++k) s += buf[k] * buf[k];
+    power.push_back(s / static_cast<double>(block));
+  }
+  double loudest = 0.0;
+  for (double p : power) loudest = std::max(loudest, p);
+  if (loudest <= 0.0) return -std::numeric_limits<double>::infinity();
+  double sum = 0.0;
+  std::size_t kept = 0;
+  for (double p : power)
+    if (p >= loudest * 0.01) {
+      sum += p;
+      ++kept;
+    }
+  return 10.0 * std::log10(sum / static_cast<double>(kept));
+}
+
+void limit_peaks(Buffer& buf, double ceiling, double lookahead_s, double release_s, bool looped) {
+  const std::size_t n = buf.size();
+  if (n == 0 || ceiling <= 0.0) return;
+  const std::size_t half = std::max<std::size_t>(1, samples_for(lookahead_s) / 2);
+  // Index i +/- k, wrapped on a ring or held at the ends.
+  const auto at = [&](long long i) -> std::size_t {
+    const long long m = static_cast<long long>(n);
+    if (looped) return static_cast<std::size_t>(((i % m) + m) % m);
+    return static_cast<std::size_t>(std::clamp<long long>(i, 0, m - 1));
+  };
+  std::vector<double> need(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double a = std::fabs(buf[i]);
+    need[i] = a > ceiling ? ceiling / a : 1.0;
+  }
+  // Each sample's need, held for a whole look-ahead either side (a sliding
+  // minimum, kept in a queue of candidates).
+  const long long w = static_cast<long long>(half);
+  std::vector<double> held(n);
+  std::vector<long long> q;
+  std::size_t head = 0;
+  for (long long j = -w; j < static_cast<long long>(n) + w; ++j) {
+    while (q.size() > head && need[at(q.back())] >= need[at(j)]) q.pop_back();
+    q.push_back(j);
+    const long long centre = j - w;
+    while (q[head] < centre - w) ++head;
+    if (centre >= 0 && centre < static_cast<long long>(n)) held[static_cast<std::size_t>(centre)] = need[at(q[head])];
+  }
+  // Let the gain recover; a looped buffer goes round twice so the start
+  // already carries the recovery from the end.
+  const double up = 1.0 - std::exp(-1.0 / (std::max(release_s, 1e-4) * rate));
+  std::vector<double> gain(n);
+  double g = 1.0;
+  for (int lap = looped ? 0 : 1; lap < 2; ++lap)
+    for (std::size_t i = 0; i < n; ++i) {
+      g = std::min(held[i], g + (1.0 - g) * up);
+      gain[i] = g;
+    }
+  // Averaging over the look-ahead smooths the steps. Every value averaged
+  // into sample i was held from a window that contains i, so the smoothed
+  // gain still brings sample i under the ceiling.
+  double sum = 0.0;
+  const long long h = static_cast<long long>(half);
+  for (long long k = -h; k <= h; ++k) sum += gain[at(k)];
+  const double count = static_cast<double>(2 * half + 1);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double smooth = sum / count;
+    const long long ii = static_cast<long long>(i);
+    sum += gain[at(ii + h + 1)] - gain[at(ii - h)];
+    buf[i] *= smooth;
+  }
 }
 
 Pcm to_pcm(const Buffer& buf) {

@@ -134,6 +134,18 @@ void remove_dc(Buffer& buf, bool looped);
 double peak_of(const Buffer& buf);
 double rms_of(const Buffer& buf);
 
+// How loud a sound is while it sounds, the way scripts/mixmeter.py measures
+// the game's output: the mean square over the 10 ms blocks that come within
+// 20 dB of the loudest block, in dB relative to full scale (1.0). Silence
+// around a short effect and the gaps in a tune do not pull it down.
+double sounding_level_db(const Buffer& buf);
+
+// Look-ahead peak limiter: rides the gain down just before any sample that
+// would pass `ceiling` and lets it back up over `release_s`, so the peaks are
+// held without clipping the waveform. The gain never steps: it eases down
+// over `lookahead_s`. Ring-aware when looped, so a loop joint stays smooth.
+void limit_peaks(Buffer& buf, double ceiling, double lookahead_s, double release_s, bool looped);
+
 // Converts to 16-bit mono, rounding; anything beyond full scale is clamped.
 Pcm to_pcm(const Buffer& buf);
 

@@ -413,7 +413,13 @@ Song dark_stage() {
       {"flute", fl}, {"bell", bell}, {"drone", drone}, {"bass", bass}, {"perc", drums(0.3)},
   };
   s.sections = {
+      // The opening is all most short stages play of the tune, so it is not
+      // left thinner than the rest: a low flute calls over the drone.
       {"A", 4, {
+          {"flute", "D4 - - - - - - - |"
+                    "- - - - A3 - C4 - |"
+                    "Eb4 - - - - - - - |"
+                    "D4 - - - - - . ."},
           {"drone", "D3 - - - - - - - |"
                     "- - - - - - - -   |"
                     "Eb3 - - - - - - - |"
@@ -578,6 +584,10 @@ Song open_sky() {
   fl.send = 0.5;
   Instrument tri = soft_triangle(0.25);
   tri.send = 0.35;
+  // In the last section the triangle carries the tune alone; it is voiced
+  // up so the section does not sag against the two before it.
+  Instrument tri_lead = soft_triangle(0.4);
+  tri_lead.send = 0.4;
   Instrument shimmer = arpeggio(0.25, 0.09, 60, 2);
   shimmer.lowpass = 3000.0;
   shimmer.env = {0.002, 0.2, 0.3, 0.2};
@@ -587,7 +597,8 @@ Song open_sky() {
   bass.env.release = 0.1;
   bass.gate = 0.98;
   s.voices = {
-      {"flute", fl}, {"tri", tri}, {"shimmer", shimmer}, {"bass", bass}, {"perc", drums(0.25)},
+      {"flute", fl}, {"tri", tri}, {"tri_lead", tri_lead}, {"shimmer", shimmer}, {"bass", bass},
+      {"perc", drums(0.25)},
   };
   const char* bass_a =
       "F2 - - - C3 - | C2 - - - G2 - | D2 - - - A2 - | Bb1 - - - F2 - |"
@@ -629,7 +640,7 @@ Song open_sky() {
           {"perc", "k . p p p . | k . p p o ."},
       }},
       {"C", 8, {
-          {"tri", "F4 - G4 - A4 - |"
+          {"tri_lead", "F4 - G4 - A4 - |"
                   "C5 - - - G4 -  |"
                   "A4 - - - D5 -  |"
                   "C5 - D5 - C5 - |"
