@@ -14,38 +14,73 @@ SHUTTLE_OUT, SHUTTLE_BACK = 49, 51            # horizontal shuttles: right first
 ARMS_RIGHT_UP, ARMS_LEFT_UP = 54, 57          # turnstile arms that nothing here turns
 
 
+import math
+
+ROCK = (GROUND, BREAKABLE)
+ARM_CODES = range(52, 62)
+ARM_REACH, ARM_POINTS = 14.142, 7       # seven links past the pivot, as the game lays them
+
+
 def walker(s, col, floor_row, code):
     """A ground enemy two cells above its floor: it drops onto it and walks
-    left, towards a player coming from the left (one spawned standing in
-    the floor turns right at once)."""
+    left, towards a player coming from the left."""
     s.put(col, floor_row - 2, code)
 
 
-def chimney(s, left_arm_col, right_arm_col, left_rows, right_rows):
-    """Still arms up both sides of a chimney: ledges to the right from its
-    left wall, ledges to the left from its right wall."""
-    for row in left_rows:
-        s.put(left_arm_col, row, ARMS_RIGHT_UP)
-    for row in right_rows:
-        s.put(right_arm_col, row, ARMS_LEFT_UP)
+def arm_sweep(col, row):
+    """Every cell an arm on this pivot cell would make solid at any angle of
+    a full turn (the game marks the row under a link's cell and the column
+    beside it)."""
+    px, py = 8 * col - 4, 8 * row - 4
+    cells = set()
+    for deg in range(360):
+        a = math.radians(deg)
+        for k in range(ARM_POINTS + 1):
+            x = int(px + ARM_REACH * k * math.cos(a))
+            y = int(py + ARM_REACH * k * math.sin(a))
+            cells.add((x // 8, y // 8 + 1))
+            cells.add((x // 8 + 1, y // 8 + 1))
+    return cells
+
+
+def check_arms_turn_free(s):
+    """An arm reads as something that turns, so nothing solid may stand
+    where a turn would carry it."""
+    for r in range(ROWS):
+        for c in range(COLS):
+            if s.get(c, r) in ARM_CODES:
+                hit = sorted(p for p in arm_sweep(c, r) if s.get(*p) in ROCK)
+                assert not hit, f"arm at ({c}, {r}) would turn through rock at {hit[:4]}"
+
+
+def ladder(s, arm_col, arm_code, arm_rows, ledge_c0, ledge_c1, ledge_rows, thick=3):
+    """A climb up a rock face: ledges jut from the rock on one side, and
+    across the air from them arms whose posts stand on the far side like a
+    railing; the way up goes ledge, arm, ledge, arm..."""
+    for row in arm_rows:
+        s.put(arm_col, row, arm_code)
+    for row in ledge_rows:
+        s.fill(ledge_c0, row, ledge_c1, row + thick - 1, GROUND)
 
 
 def build():
     s = Stage()
     s.ground(0, 1, 0)                         # the world's left wall
 
-    # A. 2-44: the start, in a short chimney under a tor: two still arms,
-    # then over the second one's post onto the tor, where a token waits.
-    s.ground(2, 36, 100)
-    s.put(18, 99, PLAYER_START)
-    chimney(s, 3, 35, (90,), (80,))
-    s.ground(37, 44, 76)                      # the tor
-    s.put(43, 75, TOKEN)
+    # A. 2-44: the start meadow. A boulder, and over it the first arm in the
+    # open air: up onto its ledge for a token, then over its post and down.
+    s.ground(2, 44, 100)
+    s.put(6, 99, PLAYER_START)
+    s.ground(11, 16, 95)                      # the boulder
+    s.put(36, 86, ARMS_LEFT_UP)               # ledge 23-36 at row 86, post 35-36
+    s.put(31, 84, TOKEN)
+    s.coins(24, 28, 84)
+    s.coin_arc(33, 43, 72, height=3)
 
-    # B. 45-76: down into a dell where a jumper paces, then hill steps up
-    # to the first top.
-    s.ground(45, 52, 100)
-    walker(s, 49, 100, JUMPER)
+    # B. 45-76: a dip where a gunner paces, too deep for it to climb out;
+    # over it and up the hill steps to the first top.
+    s.ground(45, 52, 104)
+    walker(s, 50, 104, GUNNER)
     s.ground(53, 58, 94)
     s.ground(59, 64, 88)
     s.ground(65, 76, 82)
@@ -54,12 +89,13 @@ def build():
     s.put(79, 82, SHUTTLE_OUT)
     s.coin_arc(82, 102, 78, height=4)
 
-    # D. 107-166: a plateau under the first cliff, which climbs by a tread
-    # with a still arm jutting from its riser.
+    # D. 107-166: a plateau under the first cliff, climbed by a tread; a
+    # gunner paces the cliff's top.
     s.ground(107, 125, 78)
     s.fill(107, 76, 108, 77, GROUND)          # a kerb keeps the gunner on the plateau
-    s.put(124, 70, ARMS_LEFT_UP)
+    s.ground(117, 125, 68)                    # the tread
     s.ground(126, 149, 60)
+    s.fill(126, 58, 127, 59, GROUND)          # and one keeps the gunner on the cliff
     walker(s, 142, 60, GUNNER)
     s.ground(150, 166, 52)
 
@@ -69,8 +105,8 @@ def build():
         s.put(169 if k % 2 == 0 else 188, row, SHUTTLE_OUT if k % 2 == 0 else SHUTTLE_BACK)
     s.put(182, 92, BOBBER)                    # far below, its volleys rise slowly
 
-    # F. 197-254: a ridge whose end is a lid of breakable blocks over a
-    # hollow with a token; then steps down towards the valley.
+    # F. 197-254: a ridge whose end is a lid of sand over a hollow with a
+    # token; then steps down towards the valley.
     s.ground(197, 226, 16)
     s.fill(207, 17, 226, 28, EMPTY)           # the hollow, open to the east
     s.fill(221, 16, 226, 16, EMPTY)
@@ -81,29 +117,33 @@ def build():
     s.ground(247, 254, 88)
     s.put(259, 84, TOKEN)
 
-    # G. 255-287: the valley and a jumper.
+    # G. 255-335: the valley and a jumper, under the face of the sky road's
+    # cliff.
     s.ground(255, 335, 100)
     walker(s, 282, 100, JUMPER)
 
-    # H. 288-335: a needle of rock with a tunnel through its foot, and a
-    # chimney between it and the next cliff, climbed on still arms.
-    s.fill(288, 25, 297, 93, GROUND)
-    s.put(291, 24, TOKEN)                     # on the needle's top
-    chimney(s, 299, 334, (90, 70, 50, 30), (80, 60, 40, 20))
+    # H. 289-350: the first ladder: ledges out of the cliff, arms in the
+    # air beside them with their posts on the valley side; a token waits on
+    # the top arm against its post.
+    s.ground(315, 350, 16)                    # the cliff, topped by the sky road
+    ladder(s, 290, ARMS_RIGHT_UP, (78, 58, 38), 307, 314, (68, 48, 27))
+    s.ground(303, 314, 90)                    # the foot of the climb
+    s.put(292, 36, TOKEN)
+    s.coins(296, 300, 76)
+    s.coins(296, 300, 56)
 
     # I. 336-438: the sky road and the wide gap: shuttles in relay, the
     # second handing over to a lone pillar where the third comes by later;
     # a ring bobber in the gorge below.
-    s.ground(336, 350, 16)
     s.put(370, 16, SHUTTLE_BACK)
     s.put(381, 16, SHUTTLE_OUT)
     s.put(376, 90, BOBBER)                    # far below, its volleys rise slowly
     s.ground(407, 413, 16)                    # the pillar
-    s.put(410, 4, TOKEN)                      # a hop above it while the next shuttle comes
+    s.put(409, 5, TOKEN)                      # a hop above it while the next shuttle comes
     s.put(415, 16, SHUTTLE_OUT)
 
-    # X. 439-553: a ridge, a stair of shuttles down a second
-    # gorge, and the last valley, a rest before the end.
+    # X. 439-553: a ridge, a stair of shuttles down a second gorge, and the
+    # last valley.
     s.ground(447, 458, 16)
     for k, row in enumerate((16, 30, 44, 58)):
         s.put(461 if k % 2 == 0 else 480, row, SHUTTLE_OUT if k % 2 == 0 else SHUTTLE_BACK)
@@ -111,16 +151,20 @@ def build():
     s.ground(501, 505, 70)
     s.ground(506, 510, 82)
     s.ground(511, 597, 100)
+    walker(s, 530, 100, GUNNER)
 
-    # J. 547-599: the last chimney, whose needle holds the goal.
-    s.fill(552, 11, 559, 93, GROUND)          # the last needle
-    chimney(s, 561, 596, (88, 64, 40, 16), (76, 52, 28))
-    s.put(553, 11, GOAL)
+    # J. 543-599: the last ladder, under the goal's crag, with the valley's
+    # gunner pacing below it.
+    ladder(s, 556, ARMS_RIGHT_UP, (78, 58, 38), 573, 580, (68, 48, 27))
+    s.ground(569, 580, 90)
+    s.ground(581, 597, 16)                    # the crag
+    s.put(583, 16, GOAL)
     s.ground(598, 599, 0)
     return s
 
 
 if __name__ == "__main__":
     s = build()
+    check_arms_turn_free(s)
     check(s, 5, need=(1, 3, 18, 25, 26, 38, 39, 40, 49, 51, 54, 57, 65))
     print(write(s, 9))
