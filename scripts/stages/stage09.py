@@ -151,12 +151,13 @@ def build():
     s.ground(501, 505, 70)
     s.ground(506, 510, 82)
     s.ground(511, 597, 100)
-    walker(s, 530, 100, GUNNER)
 
-    # J. 543-599: the last ladder, under the goal's crag, with the valley's
-    # gunner pacing below it.
+    # J. 543-599: the last ladder, under the goal's crag: its arms hang over
+    # a pit with a ring bobber in it.
     ladder(s, 556, ARMS_RIGHT_UP, (78, 58, 38), 573, 580, (68, 48, 27))
-    s.ground(569, 580, 90)
+    s.fill(550, 100, 562, ROWS - 1, EMPTY)    # a pit under the arms
+    s.put(556, 116, BOBBER)                   # low in it, its volleys rise at the climb
+    s.ground(563, 580, 90)
     s.ground(581, 597, 16)                    # the crag
     s.put(583, 16, GOAL)
     s.ground(598, 599, 0)
