@@ -1,6 +1,24 @@
 """Stage 9: the high hills (theme 10, scroll mode 0).
 
-(draft 2)
+The stage climbs and drops over the whole height of the map: a meadow at
+the bottom, cliffs and a sky road along the top, two deep gorges crossed on
+shuttles and two tall climbs.
+
+New over stage 8:
+- Turnstile arms standing free in the open air, resting as an L of a ledge
+  and a post. Nothing on this stage turns them, but each stands where a
+  full turn would meet no rock. The first one, over the meadow, holds a
+  token on its ledge and teaches getting over a post.
+- Ladders: ledges jutting from a rock face alternate with arms across the
+  air from them, their posts standing on the far side like a railing. The
+  first ladder climbs from a valley floor; the last one hangs over a pit
+  with a ring bobber in it, its rungs farther apart.
+- Shuttles in stairs: hop from one to the next as it slides in overhead
+  (up the first gorge) or step off as the next one passes below (down the
+  second), and a relay of three over the widest gap.
+- Jumpers that leap shots, gunners kept on their ground by kerbs and dips,
+  ring bobbers in the gorges whose volleys rise slowly, and a lid of sand
+  that breaks underfoot over a hollow with a token.
 """
 
 import os
@@ -142,7 +160,7 @@ def build():
     s.put(409, 5, TOKEN)                      # a hop above it while the next shuttle comes
     s.put(415, 16, SHUTTLE_OUT)
 
-    # X. 439-553: a ridge, a stair of shuttles down a second gorge, and the
+    # X. 439-549: a ridge, a stair of shuttles down a second gorge, and the
     # last valley.
     s.ground(447, 458, 16)
     for k, row in enumerate((16, 30, 44, 58)):
@@ -154,10 +172,10 @@ def build():
 
     # J. 543-599: the last ladder, under the goal's crag: its arms hang over
     # a pit with a ring bobber in it.
-    ladder(s, 556, ARMS_RIGHT_UP, (78, 58, 38), 573, 580, (68, 48, 27))
-    s.fill(550, 100, 562, ROWS - 1, EMPTY)    # a pit under the arms
-    s.put(556, 116, BOBBER)                   # low in it, its volleys rise at the climb
-    s.ground(563, 580, 90)
+    ladder(s, 547, ARMS_RIGHT_UP, (78, 58, 38), 575, 580, (68, 48, 28))
+    s.fill(550, 100, 568, ROWS - 1, EMPTY)    # a pit under the arms
+    s.put(558, 110, BOBBER)                   # low in it, its volleys rise at the climb
+    s.ground(569, 580, 90)
     s.ground(581, 597, 16)                    # the crag
     s.put(583, 16, GOAL)
     s.ground(598, 599, 0)
