@@ -153,6 +153,7 @@ def build():
     # I. 336-438: the sky road and the wide gap: shuttles in relay, the
     # second handing over to a lone pillar where the third comes by later;
     # a ring bobber in the gorge below.
+    s.coins(338, 348, 14)
     s.put(370, 16, SHUTTLE_BACK)
     s.put(381, 16, SHUTTLE_OUT)
     s.put(376, 90, BOBBER)                    # far below, its volleys rise slowly
@@ -169,6 +170,8 @@ def build():
     s.ground(501, 505, 70)
     s.ground(506, 510, 82)
     s.ground(511, 597, 100)
+    s.coins(449, 457, 14)
+    s.coins(514, 538, 98, step=4)
 
     # J. 543-599: the last ladder, under the goal's crag: its arms hang over
     # a pit with a ring bobber in it.
@@ -177,6 +180,9 @@ def build():
     s.put(558, 110, BOBBER)                   # low in it, its volleys rise at the climb
     s.ground(569, 580, 90)
     s.ground(581, 597, 16)                    # the crag
+    s.coin_arc(545, 569, 90, height=4)        # the leap over the pit
+    for row in (76, 56, 36):
+        s.coins(551, 557, row)
     s.put(583, 16, GOAL)
     s.ground(598, 599, 0)
     return s
