@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/shell.h"
+#include "flow/flow.h"
 #include "test_support.h"
 
 namespace tamaruke {

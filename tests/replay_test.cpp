@@ -9,13 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "core/game_state.h"
+#include "flow/flow.h"
 #include "platform/headless_platform.h"
 #include "platform/sdl_platform.h"
 #include "records/records.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "test_support.h"
 #include "tools/sim.h"
 

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "flow/flow.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
-#include "shell/shell.h"
 
 namespace tamaruke::test {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/game_state.h"
 #include "platform/headless_platform.h"
-#include "shell/game_state.h"
 
 namespace tamaruke::test {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/assets.h"
+#include "core/draw.h"
+#include "flow/flow.h"
 #include "platform/file_places.h"
 #include "platform/pixel_glyphs.h"
 #include "records/records.h"
-#include "shell/assets.h"
-#include "shell/draw.h"
-#include "shell/shell.h"
 
 namespace tamaruke {
 

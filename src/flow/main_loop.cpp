@@ -1,13 +1,13 @@
 #include "boss/boss.h"
+#include "core/draw.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
+#include "flow/flow.h"
 #include "gimmicks/gimmicks.h"
 #include "player/player.h"
 #include "projectiles/projectiles.h"
 #include "records/records.h"
 #include "render/render.h"
-#include "shell/draw.h"
-#include "shell/shell.h"
 #include "stage/stage.h"
 
 namespace tamaruke {

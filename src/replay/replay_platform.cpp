@@ -3,10 +3,10 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "player/player_state.h"
+#include "core/game_state.h"
+#include "core/player_state.h"
+#include "flow/flow.h"
 #include "records/records.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 
 namespace tamaruke {
 

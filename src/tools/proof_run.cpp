@@ -6,10 +6,10 @@
 #include <fstream>
 #include <memory>
 
+#include "core/game_state.h"
+#include "flow/flow.h"
 #include "platform/file_places.h"
 #include "records/records.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "stage/stage.h"
 
 namespace tamaruke {

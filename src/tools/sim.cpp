@@ -9,14 +9,14 @@
 #include <memory>
 #include <sstream>
 
+#include "core/field_registry.h"
+#include "core/stage_state.h"
+#include "flow/flow.h"
 #include "platform/file_places.h"
 #include "platform/headless_platform.h"
 #include "replay/replay.h"
-#include "replay/replay_stream.h"
 #include "replay/replay_platform.h"
-#include "shell/field_registry.h"
-#include "shell/shell.h"
-#include "stage/stage_state.h"
+#include "replay/replay_stream.h"
 #include "tools/tool_args.h"
 
 namespace tamaruke {

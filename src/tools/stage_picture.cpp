@@ -13,13 +13,13 @@
 #include <memory>
 #include <tuple>
 
-#include "player/player_state.h"
-#include "platform/random.h"
+#include "core/player_state.h"
+#include "core/random.h"
+#include "flow/flow.h"
 #include "platform/sdl_canvas.h"
 #include "render/render.h"
-#include "shell/shell.h"
-#include "tools/tool_args.h"
 #include "stage/stage.h"
+#include "tools/tool_args.h"
 
 namespace tamaruke {
 
