@@ -210,6 +210,17 @@ bool Game::pass() {
   return main_pass(*state, *platform);
 }
 
+void Game::passes(int n) {
+  PassLoop loop;
+  loop.last = n;
+  loop.before = [this](int) {
+    platform->begin_pass(++pass_number);
+    return PassStep::run;
+  };
+  loop.after = [](int, bool) { return true; };
+  run_passes(*state, *platform, loop);
+}
+
 void Game::enter_stage(int stage) { enter_stage_directly(*state, stage); }
 
 bool write_wav(const std::string& path, const std::vector<std::int16_t>& samples, int rate) {
