@@ -2,10 +2,10 @@
 // whatever codes it holds, on the first and on a block-layout stage.
 #include <memory>
 
+#include "core/game_state.h"
 #include "fuzz_support.h"
 #include "platform/file_places.h"
 #include "platform/headless_platform.h"
-#include "shell/game_state.h"
 #include "stage/stage.h"
 
 using namespace tamaruke;

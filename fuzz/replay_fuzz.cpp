@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/game_state.h"
 #include "fuzz_support.h"
 #include "platform/file_places.h"
 #include "platform/headless_platform.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
-#include "shell/game_state.h"
 
 using namespace tamaruke;
 

@@ -3,9 +3,9 @@
 // whole picture, the way the scratch picture is read back.
 #include <SDL.h>
 
+#include "core/assets.h"
 #include "fuzz_support.h"
 #include "platform/sdl_canvas.h"
-#include "shell/assets.h"
 
 using namespace tamaruke;
 

@@ -64,7 +64,7 @@ if [ "${stages[0]}" = all ]; then
 fi
 
 # The seventeen names, from the game's own table.
-mapfile -t sounds < <(grep -o '"[a-z0-9_]*\.wav"' "$root/src/shell/assets.h" | tr -d '"' | sed 's/\.wav$//')
+mapfile -t sounds < <(grep -o '"[a-z0-9_]*\.wav"' "$root/src/core/assets.h" | tr -d '"' | sed 's/\.wav$//')
 [ ${#sounds[@]} -eq 17 ] || { echo "measure-mix: expected 17 sounds in assets.h, found ${#sounds[@]}" >&2; exit 2; }
 effects=()
 for s in "${sounds[@]}"; do case $s in takenoko*) ;; *) effects+=("$s") ;; esac; done

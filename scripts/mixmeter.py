@@ -12,7 +12,7 @@ The measure, used everywhere below ("sounding level"):
   effect down, while a tune is measured over practically its whole length.
 
   In the mix: the game gives every sound a volume 0..255 from the table in
-  src/shell/assets.h, and the mixer plays it at round(sqrt(v / 255) * 128)
+  src/core/assets.h, and the mixer plays it at round(sqrt(v / 255) * 128)
   / 128 of its amplitude (src/platform/sdl_audio.cpp). A file's level in the
   mix is its sounding level plus 20 log10 of that factor.
 

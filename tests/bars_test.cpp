@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/flow.h"
 #include "gimmicks/gimmicks.h"
-#include "shell/shell.h"
 #include "stage/stage.h"
 #include "test_support.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/assets.h"
 #include "platform/data_checks.h"
 #include "platform/sdl_audio.h"
-#include "shell/assets.h"
 #include "test_support.h"
 
 namespace tamaruke {

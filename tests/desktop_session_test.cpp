@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "app/desktop_session.h"
+#include "flow/flow.h"
 #include "platform/file_places.h"
 #include "platform/headless_platform.h"
 #include "records/records.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
-#include "shell/shell.h"
 #include "test_support.h"
 
 namespace tamaruke {

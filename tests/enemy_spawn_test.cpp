@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "enemy_fixture.h"
+#include "flow/flow.h"
 #include "gimmicks/gimmicks.h"
-#include "shell/shell.h"
 
 namespace tamaruke {
 namespace {

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "core/game_state.h"
 #include "platform/file_places.h"
 #include "records/records.h"
-#include "shell/game_state.h"
 #include "stage/stage.h"
 #include "test_support.h"
 

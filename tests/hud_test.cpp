@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "effects/effects.h"
-#include "shell/shell.h"
+#include "flow/flow.h"
 #include "test_support.h"
 
 namespace tamaruke {

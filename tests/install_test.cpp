@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "shell/assets.h"
+#include "core/assets.h"
 #include "test_support.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/player_state.h"
 #include "gimmicks/gimmicks.h"
-#include "player/player_state.h"
 #include "test_support.h"
 
 namespace tamaruke {

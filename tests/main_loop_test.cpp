@@ -3,7 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/shell.h"
+#include "flow/flow.h"
+#include "replay/replay_platform.h"
 #include "test_support.h"
 
 namespace tamaruke {
@@ -150,5 +151,74 @@ TEST(Replay, SameSeedAndInputGiveTheSameGameAndSnapshotsResumeExactly) {
   EXPECT_FALSE(same_state(a.g(), c.g()));
 }
 
+
+// A window that closes once its messages have been pumped close_at times.
+class ClosingWindow final : public ForwardingPlatform {
+ public:
+  ClosingWindow(Platform& inner, int close_at) : ForwardingPlatform(inner), close_at_(close_at) {}
+  int pump_messages() override {
+    ++pumps;
+    return close_at_ > 0 && pumps >= close_at_ ? -1 : 0;
+  }
+  int pumps = 0;
+
+ private:
+  int close_at_;
+};
+
+TEST(PassLoop, PumpsOncePerTurnAndStopsWhereItsStepsSay) {
+  struct Case {
+    const char* what;
+    int last;          // PassLoop::last
+    int close_at;      // pump that reports the window closed; 0: never
+    int skip_every;    // every n-th turn is skipped (a paused game); 0: none
+    int stop_after;    // `after` stops after this pass; 0: never
+    int passes, pumps;  // expected
+  };
+  const Case cases[] = {
+      {"a bounded run", 5, 0, 0, 0, 5, 5},
+      {"no pass at all", 0, 0, 0, 0, 0, 0},
+      {"the window closes", -1, 4, 0, 0, 3, 4},
+      {"paused turns run no pass", 4, 0, 2, 0, 4, 7},
+      {"after stops the loop", -1, 0, 0, 3, 3, 3},
+      {"closed while paused", -1, 4, 2, 0, 2, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game game;
+    ClosingWindow window(*game.platform, c.close_at);
+    const int frames_before = game.g().shell.frame_counter;
+    int turns = 0;
+    std::vector<int> asked, done;
+    PassLoop loop;
+    loop.last = c.last;
+    loop.before = [&](int next) {
+      ++turns;
+      if (c.skip_every > 0 && turns % c.skip_every == 0) return PassStep::skip;
+      asked.push_back(next);
+      return PassStep::run;
+    };
+    loop.after = [&](int pass, bool) {
+      done.push_back(pass);
+      return pass != c.stop_after;
+    };
+    EXPECT_EQ(run_passes(game.g(), window, loop), c.passes);
+    EXPECT_EQ(window.pumps, c.pumps);
+    EXPECT_EQ(game.g().shell.frame_counter - frames_before, c.passes);
+    std::vector<int> numbered;
+    for (int k = 1; k <= c.passes; ++k) numbered.push_back(k);
+    EXPECT_EQ(done, numbered);
+    EXPECT_EQ(asked, numbered);
+  }
+}
+
+TEST(PassLoop, BeforeCanStopAheadOfAPass) {
+  Game game;
+  ClosingWindow window(*game.platform, 0);
+  PassLoop loop;
+  loop.before = [](int next) { return next == 3 ? PassStep::stop : PassStep::run; };
+  EXPECT_EQ(run_passes(game.g(), window, loop), 2);
+  EXPECT_EQ(window.pumps, 3);
+}
 }  // namespace
 }  // namespace tamaruke

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "platform/headless_platform.h"
 #include "replay/input_limits.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
-#include "shell/game_state.h"
 #include "test_support.h"
 #include "tools/plan.h"
 

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/platform.h"
+#include "core/platform.h"
 #include "platform/sdl_audio.h"
 #include "platform/sdl_canvas.h"
 #include "platform/sdl_input.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "replay/input_limits.h"
 #include "replay/replay.h"
-#include "shell/game_state.h"
 #include "test_support.h"
 #include "tools/jitter.h"
 #include "tools/play_plan.h"

@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "flow/flow.h"
 #include "records/records.h"
-#include "shell/shell.h"
 #include "test_support.h"
 
 namespace tamaruke {

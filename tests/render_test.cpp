@@ -4,9 +4,10 @@
 #include <new>
 #include <string>
 
+#include "flow/flow.h"
 #include "platform/headless_platform.h"
 #include "render/render.h"
-#include "shell/shell.h"
+#include "stage/stage.h"
 #include "test_support.h"
 
 namespace tamaruke {

@@ -9,13 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "core/game_state.h"
+#include "flow/flow.h"
 #include "platform/headless_platform.h"
 #include "platform/sdl_platform.h"
 #include "records/records.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "test_support.h"
 #include "tools/sim.h"
 
@@ -82,11 +82,17 @@ Recording record_headless(int stage, std::uint64_t seed, std::vector<int> input,
   EXPECT_EQ(startup(g, rec), 0);
   rec.started(g);
   if (stage > 0) enter_stage_directly(g, stage);
-  for (int k = 1; k <= passes; ++k) {
+  PassLoop loop;
+  loop.last = passes;
+  loop.before = [&hp](int k) {
     hp.begin_pass(k);
-    main_pass(g, rec);
+    return PassStep::run;
+  };
+  loop.after = [&](int, bool) {
     rec.end_pass(g);
-  }
+    return true;
+  };
+  run_passes(g, rec, loop);
   out.replay = rec.finish(g);
   out.final_hash = state_hash(g);
   return out;
@@ -569,10 +575,13 @@ TEST(ReplayWindow, AWindowRecordingPlaysTheSameHeadlessAndInTheWindow) {
     ASSERT_EQ(startup(*g, rec), 0);
     rec.started(*g);
     enter_stage_directly(*g, 1);
-    for (int k = 0; k < 90; ++k) {
-      main_pass(*g, rec);
+    PassLoop loop;
+    loop.last = 90;
+    loop.after = [&](int, bool) {
       rec.end_pass(*g);
-    }
+      return true;
+    };
+    EXPECT_EQ(run_passes(*g, rec, loop), 90);
     made = rec.finish(*g);
     window_hash = state_hash(*g);
     window_seconds = g->effects.stage_seconds;

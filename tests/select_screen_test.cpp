@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/platform.h"
+#include "core/platform.h"
 #include "test_support.h"
 
 namespace tamaruke {

@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "shell/field_registry.h"
-#include "test_support.h"
+#include "core/field_registry.h"
 #include "replay/replay.h"
+#include "test_support.h"
 #include "tools/sim.h"
 
 namespace tamaruke {

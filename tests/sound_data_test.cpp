@@ -12,11 +12,11 @@
 #include <tuple>
 #include <vector>
 
+#include "core/assets.h"
 #include "datagen/painters.h"
 #include "datagen/sound/sequencer.h"
 #include "datagen/wav.h"
 #include "platform/sdl_audio.h"
-#include "shell/assets.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "player/player_state.h"
-#include "shell/shell.h"
+#include "core/player_state.h"
+#include "flow/flow.h"
 #include "test_support.h"
 #include "tools/stage_picture.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "stage/stage.h"
 #include "test_support.h"
 

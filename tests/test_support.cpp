@@ -10,9 +10,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "flow/flow.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
-#include "shell/shell.h"
 
 namespace tamaruke::test {
 
@@ -208,6 +208,17 @@ Game::Game(std::vector<int> input, int log_pass, std::FILE* log, unsigned long l
 bool Game::pass() {
   platform->begin_pass(++pass_number);
   return main_pass(*state, *platform);
+}
+
+void Game::passes(int n) {
+  PassLoop loop;
+  loop.last = n;
+  loop.before = [this](int) {
+    platform->begin_pass(++pass_number);
+    return PassStep::run;
+  };
+  loop.after = [](int, bool) { return true; };
+  run_passes(*state, *platform, loop);
 }
 
 void Game::enter_stage(int stage) { enter_stage_directly(*state, stage); }

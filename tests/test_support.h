@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/game_state.h"
 #include "platform/headless_platform.h"
-#include "shell/game_state.h"
 
 namespace tamaruke::test {
 
@@ -75,9 +75,8 @@ struct Game {
   explicit Game(std::vector<int> input = {}, int log_pass = -1, std::FILE* log = nullptr, unsigned long long seed = 1);
   // Runs one main-loop pass (numbered from 1); returns main_pass's result.
   bool pass();
-  void passes(int n) {
-    for (int i = 0; i < n; ++i) pass();
-  }
+  // Runs n passes through the game's own pass loop.
+  void passes(int n);
   // Enters play of a stage the way the select screen does.
   void enter_stage(int stage);
 

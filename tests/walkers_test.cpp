@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "flow/flow.h"
 #include "gimmicks/gimmicks.h"
-#include "shell/shell.h"
 #include "test_support.h"
 
 namespace tamaruke {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/shell.h"
+#include "flow/flow.h"
 #include "test_support.h"
 
 namespace tamaruke {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/assets.h"
+#include "core/draw.h"
+#include "flow/flow.h"
 #include "platform/file_places.h"
 #include "platform/pixel_glyphs.h"
 #include "records/records.h"
-#include "shell/assets.h"
-#include "shell/draw.h"
-#include "shell/shell.h"
 
 namespace tamaruke {
 
@@ -146,21 +146,25 @@ int DesktopSession::run() {
   if (recorder_) recorder_->started(g_);
   flushed_ = std::chrono::steady_clock::now();
 
-  while (!quit_) {
-    if (window_.pump_messages() == -1) break;
+  PassLoop loop;
+  loop.before = [this](int) {
+    if (quit_) return PassStep::stop;
     for (const DesktopEvent& e : window_.take_events())
       if (!handle(e)) quit_ = true;
-    if (quit_) break;
+    if (quit_) return PassStep::stop;
     if (mode_ != Mode::running) {
       paused_frame();
-      continue;
+      return PassStep::skip;
     }
-    const bool go_on = main_pass(g_, game_pf());
+    return PassStep::run;
+  };
+  loop.after = [this](int, bool go_on) {
     ++passes_;
     if (recorder_) recorder_->end_pass(g_);
     flush_recording(false);
-    if (!go_on) break;
-  }
+    return go_on;
+  };
+  run_passes(g_, game_pf(), loop);
   if (recorder_) recorder_->finish(g_);
   finished_ = true;
   return 0;

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "core/game_state.h"
 #include "platform/desktop.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
 #include "replay/replay_stream.h"
-#include "shell/game_state.h"
 
 namespace tamaruke {
 

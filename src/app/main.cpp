@@ -11,13 +11,13 @@
 #include "app/desktop_session.h"
 #include "app/options.h"
 #include "app/settings.h"
+#include "core/game_state.h"
+#include "flow/flow.h"
 #include "platform/file_places.h"
 #include "platform/sdl_platform.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
 #include "replay/replay_stream.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "boss/boss.h"
 
+#include "core/draw.h"
 #include "effects/effects.h"
 #include "projectiles/projectiles.h"
-#include "shell/draw.h"
 #include "stage/stage.h"
 
 namespace tamaruke {

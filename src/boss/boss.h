@@ -1,8 +1,8 @@
 // The bosses of the two boss stages.
 #pragma once
 
-#include "platform/platform.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/assets.h"
+#include "core/assets.h"
 
 namespace {
 

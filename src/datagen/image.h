@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/assets.h"
+#include "core/assets.h"
 
 namespace datagen {
 

@@ -2,9 +2,9 @@
 // maker returns the PCM of one sound.
 #pragma once
 
+#include "core/assets.h"
 #include "datagen/image.h"
 #include "datagen/wav.h"
-#include "shell/assets.h"
 
 namespace datagen {
 

@@ -1,8 +1,8 @@
 // Sparks and puffs, the heads-up display, the world turn and coin pop-ups.
 #pragma once
 
-#include "platform/platform.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 

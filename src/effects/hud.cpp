@@ -1,7 +1,7 @@
 #include <cstdint>
 
+#include "core/draw.h"
 #include "effects/effects.h"
-#include "shell/draw.h"
 #include "stage/stage.h"
 
 namespace tamaruke {

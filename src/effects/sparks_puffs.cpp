@@ -1,5 +1,5 @@
+#include "core/draw.h"
 #include "effects/effects.h"
-#include "shell/draw.h"
 
 namespace tamaruke {
 

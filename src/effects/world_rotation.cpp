@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "shell/angles.h"
+#include "core/angles.h"
 #include "effects/effects.h"
 #include "platform/file_places.h"
 

@@ -1,8 +1,8 @@
 // Enemies: the enemy table, its pass, rings and overlay.
 #pragma once
 
-#include "platform/platform.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
+#include "core/draw.h"
 #include "enemies/enemy_steps.h"
-#include "shell/draw.h"
 #include "stage/stage.h"
 
 namespace tamaruke {

@@ -1,8 +1,8 @@
 // The enemy pass's own steps, split over the files of the enemies folder.
 #pragma once
 
-#include "platform/platform.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 

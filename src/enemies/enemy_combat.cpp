@@ -1,8 +1,8 @@
+#include "core/draw.h"
 #include "effects/effects.h"
 #include "enemies/enemy_body.h"
 #include "enemies/enemy_steps.h"
 #include "projectiles/projectiles.h"
-#include "shell/draw.h"
 
 namespace tamaruke {
 namespace {

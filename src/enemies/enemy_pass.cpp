@@ -1,9 +1,9 @@
 #include <cmath>
 
+#include "core/draw.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_body.h"
 #include "enemies/enemy_steps.h"
-#include "shell/draw.h"
 
 namespace tamaruke {
 namespace {

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "shell/angles.h"
+#include "core/angles.h"
+#include "core/draw.h"
 #include "effects/effects.h"
 #include "enemies/enemy_steps.h"
 #include "projectiles/projectiles.h"
-#include "shell/draw.h"
 
 namespace tamaruke {
 

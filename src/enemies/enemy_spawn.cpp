@@ -1,6 +1,6 @@
+#include "core/draw.h"
 #include "enemies/enemy_body.h"
 #include "enemies/enemy_steps.h"
-#include "shell/draw.h"
 
 namespace tamaruke {
 namespace {

@@ -2,8 +2,8 @@
 // The pass itself (enemy_pass.cpp) calls them in the frame's fixed order.
 #pragma once
 
-#include "platform/platform.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 

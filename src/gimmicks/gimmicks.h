@@ -1,8 +1,8 @@
 // Stage gimmicks: map upkeep, touched terrain, pickups, machines, walkers, bars.
 #pragma once
 
-#include "platform/platform.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 

@@ -1,7 +1,7 @@
+#include "core/draw.h"
+#include "core/player_state.h"
 #include "gimmicks/gimmicks.h"
-#include "player/player_state.h"
 #include "projectiles/projectiles.h"
-#include "shell/draw.h"
 
 namespace tamaruke {
 

@@ -1,6 +1,6 @@
+#include "core/draw.h"
 #include "enemies/enemy_steps.h"
 #include "gimmicks/gimmicks.h"
-#include "shell/draw.h"
 #include "stage/stage.h"
 
 namespace tamaruke {

@@ -1,5 +1,5 @@
+#include "core/draw.h"
 #include "gimmicks/gimmicks.h"
-#include "shell/draw.h"
 
 namespace tamaruke {
 namespace {

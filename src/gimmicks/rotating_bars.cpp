@@ -1,6 +1,6 @@
-#include "shell/angles.h"
+#include "core/angles.h"
+#include "core/draw.h"
 #include "gimmicks/gimmicks.h"
-#include "shell/draw.h"
 
 namespace tamaruke {
 

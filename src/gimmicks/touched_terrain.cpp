@@ -1,6 +1,6 @@
-#include "gimmicks/gimmick_state.h"
+#include "core/draw.h"
+#include "core/gimmick_state.h"
 #include "gimmicks/gimmicks.h"
-#include "shell/draw.h"
 #include "stage/stage.h"
 
 namespace tamaruke {

@@ -1,7 +1,7 @@
+#include "core/draw.h"
 #include "effects/effects.h"
 #include "gimmicks/gimmicks.h"
 #include "projectiles/projectiles.h"
-#include "shell/draw.h"
 #include "stage/stage.h"
 
 namespace tamaruke {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/platform.h"
 #include "platform/key_bindings.h"
-#include "platform/platform.h"
 #include "platform/window_settings.h"
 
 namespace tamaruke {

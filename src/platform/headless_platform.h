@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/platform.h"
 #include "platform/handle_table.h"
-#include "platform/platform.h"
 
 namespace tamaruke {
 

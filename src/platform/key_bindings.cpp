@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "platform/platform.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/platform.h"
 #include "platform/desktop.h"
-#include "platform/platform.h"
 
 struct Mix_Chunk;
 

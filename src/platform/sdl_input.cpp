@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/platform.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "core/platform.h"
 #include "platform/desktop.h"
-#include "platform/platform.h"
 #include "platform/window_settings.h"
 
 namespace tamaruke {

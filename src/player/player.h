@@ -1,8 +1,8 @@
 // The player: input, movement, collision with the map, sprite.
 #pragma once
 
-#include "platform/platform.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 

@@ -1,8 +1,8 @@
 #include <initializer_list>
 
+#include "core/draw.h"
 #include "player/player.h"
 #include "projectiles/projectiles.h"
-#include "shell/draw.h"
 
 namespace tamaruke {
 

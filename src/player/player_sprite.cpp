@@ -1,5 +1,5 @@
+#include "core/draw.h"
 #include "player/player.h"
-#include "shell/draw.h"
 
 namespace tamaruke {
 

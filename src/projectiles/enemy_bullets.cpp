@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "shell/angles.h"
+#include "core/angles.h"
+#include "core/draw.h"
 #include "effects/effects.h"
 #include "projectiles/projectiles.h"
-#include "shell/draw.h"
 #include "stage/stage.h"
 
 namespace tamaruke {

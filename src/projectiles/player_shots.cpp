@@ -1,6 +1,6 @@
+#include "core/draw.h"
 #include "effects/effects.h"
 #include "projectiles/projectiles.h"
-#include "shell/draw.h"
 #include "stage/stage.h"
 
 namespace tamaruke {

@@ -1,8 +1,8 @@
 // Player shots and enemy bullets.
 #pragma once
 
-#include "platform/platform.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "records/records_state.h"
+#include "core/records_state.h"
 
 namespace tamaruke {
 

@@ -1,30 +1,8 @@
+#include "core/draw.h"
 #include "render/render.h"
-#include "shell/draw.h"
 #include "stage/stage.h"
 
 namespace tamaruke {
-
-void reset_background_positions(GameState& g) {
-  RenderState& r = g.render;
-  for (int i = 0; i < background_columns; ++i) {
-    r.col_a[i] = 100 * i;
-    r.col_b[i] = 100 * i + 70;
-    r.col_c[i] = 100 * i + 50;
-    r.col_d[i] = 100 * i + 140;
-    r.col_e[i] = 100 * i + 20;
-    r.col_f[i] = 100 * i;
-    r.col_g[i] = 100 * i;
-    r.col_h[i] = r.col_j[i] = r.col_k[i] = 200 * i;
-  }
-  for (int i = 0; i < cloud_count; ++i) {
-    r.cloud_x[i] = 40 * i + random(g, 250);
-    r.cloud_y[i] = random(g, 250);
-  }
-  for (int i = 0; i < 12; ++i) {
-    r.cloud_x[i] = 70 * i;
-    r.cloud_y[i] = random(g, 150) + 50;
-  }
-}
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Camera, parallax backgrounds, terrain layers and scenery.
 #pragma once
 
-#include "platform/platform.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 
@@ -11,8 +11,6 @@ void camera_pass(GameState& g);
 // The first visible cells, from the camera offsets.
 void derive_view(RenderState& r);
 
-// Column tables and clouds of the parallax layers, set at every stage reset.
-void reset_background_positions(GameState& g);
 void background_pass(GameState& g, Platform& pf);
 
 void terrain_layer_pass(GameState& g, Platform& pf);  // 8-pixel layout

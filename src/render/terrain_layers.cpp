@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "core/draw.h"
 #include "render/render.h"
-#include "shell/draw.h"
 #include "stage/stage.h"
 
 namespace tamaruke {

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <deque>
 
-#include "platform/platform.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 

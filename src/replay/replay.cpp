@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string_view>
 
+#include "core/game_state.h"
+#include "core/stage_state.h"
 #include "records/records.h"
-#include "shell/game_state.h"
-#include "stage/stage_state.h"
 
 namespace tamaruke {
 

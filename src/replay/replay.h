@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "records/records_state.h"
+#include "core/records_state.h"
 #include "version.h"
 
 namespace tamaruke {

@@ -3,10 +3,10 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "player/player_state.h"
+#include "core/game_state.h"
+#include "core/player_state.h"
+#include "flow/flow.h"
 #include "records/records.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 
 namespace tamaruke {
 
@@ -114,22 +114,22 @@ ReplayOutcome play_replay(const Replay& r, Platform& platform, GameState& g, boo
   }
   if (r.stage > 0) enter_stage_directly(g, r.stage);
   size_t next_check = 0, next_leave = 0;
-  for (int k = 1; k <= r.passes(); ++k) {
+  PassLoop loop;
+  loop.last = r.passes();
+  loop.before = [&](int k) {
     if (before_pass) before_pass(k);
     // The pause menu's leaving happened between passes, where it happens again.
     while (next_leave < r.leaves.size() && r.leaves[next_leave] == k) {
       leave_stage(g);
       ++next_leave;
     }
-    if (watching && pf.pump_messages() != 0) {
-      o.stopped = true;
-      break;
-    }
-    const bool go_on = main_pass(g, pf);
+    return PassStep::run;
+  };
+  loop.after = [&](int k, bool go_on) {
     o.passes = k;
     if (pf.failed()) {
       o.error = pf.error();
-      break;
+      return false;
     }
     if (next_check < r.checks.size() && r.checks[next_check].pass == k) {
       const std::uint64_t h = state_hash(g);
@@ -138,16 +138,20 @@ ReplayOutcome play_replay(const Replay& r, Platform& platform, GameState& g, boo
         std::snprintf(buf, sizeof buf, "out of step at pass %d: state hash %016" PRIx64 ", recorded %016" PRIx64, k, h,
                       r.checks[next_check].hash);
         o.error = buf;
-        break;
+        return false;
       }
       ++next_check;
     }
     // Only a viewer can end it early: headless playback never holds Esc.
     if (!go_on && k < r.passes()) {
       o.stopped = true;
-      break;
+      return false;
     }
-  }
+    return true;
+  };
+  // The player's messages are the window's only while watching; a closed
+  // window ends the watching before the replay's last pass.
+  if (run_passes(g, pf, loop) < r.passes() && o.error.empty()) o.stopped = true;
   if (o.error.empty() && !o.stopped && pf.clock_left() > 0)
     o.error = "out of step at pass " + std::to_string(o.passes) + ": " + std::to_string(pf.clock_left()) +
               " recorded clock readings left unread";

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/platform.h"
+#include "core/platform.h"
 #include "replay/replay.h"
 
 namespace tamaruke {

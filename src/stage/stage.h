@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/platform.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 
@@ -20,6 +20,10 @@ void load_stage_map(GameState& g);
 // Puts every table of a play into its starting state and scans the freshly
 // loaded map for start positions and objects.
 void reset_stage(GameState& g, Platform& pf);
+// The column tables and clouds of the parallax layers in their starting
+// places. Part of the reset (it draws from the random generator between the
+// two map scans), so it lives here, below the drawing that reads them.
+void reset_background_positions(GameState& g);
 
 // Theme and scroll mode of the current stage; 0 for a stage outside the tables.
 int stage_theme(const GameState& g);

@@ -1,4 +1,4 @@
-#include "shell/draw.h"
+#include "core/draw.h"
 #include "stage/stage.h"
 
 namespace tamaruke {

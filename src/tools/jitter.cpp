@@ -6,11 +6,11 @@
 #include <cstring>
 #include <memory>
 
+#include "core/game_state.h"
+#include "flow/flow.h"
 #include "platform/file_places.h"
 #include "records/records.h"
 #include "replay/replay.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "stage/stage.h"
 #include "tools/play_plan.h"
 #include "tools/proof_run.h"

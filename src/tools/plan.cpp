@@ -15,13 +15,13 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "core/game_state.h"
+#include "flow/flow.h"
 #include "platform/file_places.h"
 #include "platform/headless_platform.h"
 #include "records/records.h"
 #include "replay/input_limits.h"
 #include "replay/replay_platform.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "stage/stage.h"
 #include "tools/play_plan.h"
 #include "tools/proof_run.h"

@@ -7,12 +7,12 @@
 #include <memory>
 #include <sstream>
 
+#include "core/game_state.h"
+#include "core/stage_state.h"
 #include "platform/file_places.h"
 #include "platform/headless_platform.h"
 #include "replay/input_limits.h"
-#include "shell/game_state.h"
 #include "stage/stage.h"
-#include "stage/stage_state.h"
 #include "tools/proof_run.h"
 #include "tools/tool_args.h"
 

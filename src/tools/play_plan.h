@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/field_registry.h"
+#include "core/field_registry.h"
 #include "tools/plan.h"
 #include "tools/proof_run.h"
 

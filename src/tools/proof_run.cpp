@@ -6,10 +6,10 @@
 #include <fstream>
 #include <memory>
 
+#include "core/game_state.h"
+#include "flow/flow.h"
 #include "platform/file_places.h"
 #include "records/records.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "stage/stage.h"
 
 namespace tamaruke {
@@ -109,13 +109,19 @@ bool record_run(int stage, std::uint64_t seed, const std::vector<int>& inputs, R
   }
   recorder.started(*g);
   enter_stage_directly(*g, stage);
-  for (int pass = 1; pass <= static_cast<int>(inputs.size()); ++pass) {
+  PassLoop loop;
+  loop.last = static_cast<int>(inputs.size());
+  loop.before = [&hp](int pass) {
     hp.begin_pass(pass);
-    hp.pump_messages();
-    main_pass(*g, recorder);
+    return PassStep::run;
+  };
+  // The whole input is recorded, Esc or not.
+  loop.after = [&](int, bool) {
     recorder.end_pass(*g);
     out.finished |= clear_stood(*g);
-  }
+    return true;
+  };
+  run_passes(*g, recorder, loop);
   out.replay = recorder.finish(*g);
   out.hash = state_hash(*g);
   out.tokens = g->player.tokens;

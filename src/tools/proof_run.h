@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/records_state.h"
 #include "platform/headless_platform.h"
-#include "records/records_state.h"
 #include "replay/replay.h"
 #include "replay/replay_platform.h"
 

@@ -9,14 +9,14 @@
 #include <memory>
 #include <sstream>
 
+#include "core/field_registry.h"
+#include "core/stage_state.h"
+#include "flow/flow.h"
 #include "platform/file_places.h"
 #include "platform/headless_platform.h"
 #include "replay/replay.h"
-#include "replay/replay_stream.h"
 #include "replay/replay_platform.h"
-#include "shell/field_registry.h"
-#include "shell/shell.h"
-#include "stage/stage_state.h"
+#include "replay/replay_stream.h"
 #include "tools/tool_args.h"
 
 namespace tamaruke {
@@ -363,10 +363,14 @@ int run_sim(const SimOptions& o) {
   const auto t0 = std::chrono::steady_clock::now();
   int passes = 0;
   std::string line;
-  for (int k = 1; k <= o.frames; ++k) {
+  PassLoop loop;
+  loop.last = o.frames;
+  loop.hooks = &hooks;
+  loop.before = [&](int k) {
     pf.begin_pass(k);
-    if (pf.pump_messages() != 0) break;
-    const bool go_on = main_pass(*g, game_pf, &hooks);
+    return PassStep::run;
+  };
+  loop.after = [&](int k, bool go_on) {
     if (recorder) recorder->end_pass(*g);
     ++passes;
     if (!watch.empty()) {
@@ -376,8 +380,9 @@ int run_sim(const SimOptions& o) {
       line += "}\n";
       std::fputs(line.c_str(), stdout);
     }
-    if (!go_on) break;
-  }
+    return go_on;
+  };
+  run_passes(*g, game_pf, loop);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   pf.release_sounds();
   pf.platform_shutdown();

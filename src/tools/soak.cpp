@@ -10,12 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/game_state.h"
+#include "flow/flow.h"
 #include "platform/file_places.h"
 #include "platform/headless_platform.h"
 #include "records/records.h"
 #include "replay/replay.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "stage/stage.h"
 #include "tools/jitter.h"
 #include "tools/proof_run.h"

@@ -13,13 +13,13 @@
 #include <memory>
 #include <tuple>
 
-#include "player/player_state.h"
-#include "platform/random.h"
+#include "core/player_state.h"
+#include "core/random.h"
+#include "flow/flow.h"
 #include "platform/sdl_canvas.h"
 #include "render/render.h"
-#include "shell/shell.h"
-#include "tools/tool_args.h"
 #include "stage/stage.h"
+#include "tools/tool_args.h"
 
 namespace tamaruke {
 
@@ -261,7 +261,15 @@ bool render_pit_picture(GameState& g, HeadlessPlatform& pf, const Pit& pit, int 
     h->taken = true;
     h->ok = h->pf->read_pixels(*h->pixels);
   };
-  for (hook.pass = 1; hook.pass <= hook.last; ++hook.pass) main_pass(g, pf, &hooks);
+  PassLoop loop;
+  loop.last = hook.last;
+  loop.hooks = &hooks;
+  loop.before = [&hook](int k) {
+    hook.pass = k;
+    return PassStep::run;
+  };
+  loop.after = [](int, bool) { return true; };
+  run_passes(g, pf, loop);
   if (!hook.taken || !hook.ok || screen.size() != static_cast<size_t>(screen_w) * screen_h) return false;
   out.width = screen_w;
   out.height = screen_h;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
+#include "core/stage_grids.h"
 #include "platform/headless_platform.h"
-#include "shell/game_state.h"
-#include "stage/stage_grids.h"
 
 namespace tamaruke {
 

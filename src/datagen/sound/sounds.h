@@ -2,8 +2,8 @@
 // directly, the tunes and the jingle are songs for the sequencer.
 #pragma once
 
+#include "core/assets.h"
 #include "datagen/sound/sequencer.h"
-#include "shell/assets.h"
 
 namespace datagen::sound {
 

@@ -1,4 +1,4 @@
-#include "shell/draw.h"
+#include "core/draw.h"
 
 namespace tamaruke {
 

@@ -2,8 +2,8 @@
 // handles of the loaded sheets and sounds.
 #pragma once
 
-#include "platform/platform.h"
-#include "shell/assets.h"
+#include "core/assets.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 

@@ -1,8 +1,10 @@
 // Start-up, the main loop and the scenes.
 #pragma once
 
-#include "platform/platform.h"
-#include "shell/game_state.h"
+#include <functional>
+
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 
@@ -21,8 +23,27 @@ struct PassHooks {
 };
 
 // One pass of the main loop (one displayed frame). Returns false when the
-// loop must end (window closed or Esc held).
+// loop must end (Esc held). The window's messages are not its business: the
+// loop around it pumps them, once a pass (run_passes).
 bool main_pass(GameState& g, Platform& pf, const PassHooks* hooks = nullptr);
+
+// What a loop around the main pass does besides the passes.
+enum class PassStep { run, skip, stop };
+struct PassLoop {
+  // Before pass `next` (counted from 1), once the window's messages are in:
+  // run it, skip this turn (a paused game draws its own picture), or stop.
+  std::function<PassStep(int next)> before;
+  // After pass `done`, with what the main pass answered; false stops the loop.
+  std::function<bool(int done, bool go_on)> after;
+  const PassHooks* hooks = nullptr;
+  int last = -1;  // the last pass to run; below 0 runs until the loop stops
+};
+
+// The loop every player of the game runs (the game, the replay player, the
+// runner, the proof recorder, the tools and the tests): each turn pumps the
+// platform's messages once (a closed window stops the loop), then `before`,
+// the main pass and `after`. Returns the number of passes run.
+int run_passes(GameState& g, Platform& pf, const PassLoop& loop);
 
 // Start-up, the main loop until the window closes, and shut-down. Returns the exit code.
 int run_game(GameState& g, Platform& pf);

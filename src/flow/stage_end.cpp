@@ -1,8 +1,8 @@
 #include <algorithm>
 
+#include "core/draw.h"
+#include "flow/flow.h"
 #include "records/records.h"
-#include "shell/draw.h"
-#include "shell/shell.h"
 #include "stage/stage.h"
 
 namespace tamaruke {

@@ -1,4 +1,4 @@
-#include "stage/stage_grids.h"
+#include "core/stage_grids.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // Small helpers every pass uses to draw tiles and play sounds by name.
 #pragma once
 
-#include "platform/platform.h"
-#include "shell/assets.h"
-#include "shell/game_state.h"
+#include "core/assets.h"
+#include "core/game_state.h"
+#include "core/platform.h"
 
 namespace tamaruke {
 

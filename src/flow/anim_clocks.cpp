@@ -1,4 +1,4 @@
-#include "shell/shell.h"
+#include "flow/flow.h"
 
 namespace tamaruke {
 

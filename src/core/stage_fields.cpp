@@ -1,4 +1,4 @@
-#include "shell/field_registry.h"
+#include "core/field_registry.h"
 
 namespace tamaruke {
 

@@ -4,18 +4,18 @@
 
 #include <type_traits>
 
-#include "boss/boss_state.h"
-#include "effects/effects_state.h"
-#include "enemies/enemy_state.h"
-#include "gimmicks/gimmick_state.h"
-#include "platform/random.h"
-#include "player/player_state.h"
-#include "projectiles/projectile_state.h"
-#include "records/records_state.h"
-#include "render/render_state.h"
-#include "shell/shell_state.h"
-#include "stage/stage_grids.h"
-#include "stage/stage_state.h"
+#include "core/boss_state.h"
+#include "core/effects_state.h"
+#include "core/enemy_state.h"
+#include "core/gimmick_state.h"
+#include "core/player_state.h"
+#include "core/projectile_state.h"
+#include "core/random.h"
+#include "core/records_state.h"
+#include "core/render_state.h"
+#include "core/shell_state.h"
+#include "core/stage_grids.h"
+#include "core/stage_state.h"
 
 namespace tamaruke {
 

@@ -1,13 +1,13 @@
 #include "boss/boss.h"
+#include "core/draw.h"
 #include "effects/effects.h"
 #include "enemies/enemies.h"
+#include "flow/flow.h"
 #include "gimmicks/gimmicks.h"
 #include "player/player.h"
 #include "projectiles/projectiles.h"
 #include "records/records.h"
 #include "render/render.h"
-#include "shell/draw.h"
-#include "shell/shell.h"
 #include "stage/stage.h"
 
 namespace tamaruke {
@@ -129,13 +129,26 @@ bool main_pass(GameState& g, Platform& pf, const PassHooks* hooks) {
   s.frame_counter += 1;
   pf.present();
   pf.show_mouse_cursor(1);
-  return !(pf.pump_messages() == -1 || pf.key_held(key_escape) == 1);
+  return pf.key_held(key_escape) != 1;
+}
+
+int run_passes(GameState& g, Platform& pf, const PassLoop& loop) {
+  int done = 0;
+  while (loop.last < 0 || done < loop.last) {
+    if (pf.pump_messages() != 0) break;
+    const PassStep step = loop.before ? loop.before(done + 1) : PassStep::run;
+    if (step == PassStep::stop) break;
+    if (step == PassStep::skip) continue;
+    const bool go_on = main_pass(g, pf, loop.hooks);
+    ++done;
+    if (!(loop.after ? loop.after(done, go_on) : go_on)) break;
+  }
+  return done;
 }
 
 int run_game(GameState& g, Platform& pf) {
   if (startup(g, pf) == -1) return -1;
-  while (pf.pump_messages() == 0)
-    if (!main_pass(g, pf)) break;
+  run_passes(g, pf, {});
   pf.release_sounds();
   pf.platform_shutdown();
   return 0;
