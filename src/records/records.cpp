@@ -95,14 +95,7 @@ void write_best_time_100(const RecordsState& r) { write_digit_file(at("tm100.txt
 void write_best_kills_1(const RecordsState& r) { write_digit_file(at("ki1.txt"), r.best_kills_1, record_file_digits); }
 void write_best_kills_10(const RecordsState& r) { write_digit_file(at("ki10.txt"), r.best_kills_10, record_file_digits); }
 
-namespace {
-
-struct SetFile {
-  const char* name;
-  int digits;
-  const int* (*values)(const RecordsState&);
-};
-constexpr SetFile set_files[] = {
+const RecordSetFile record_set_files[8] = {
     {"system.txt", progress_file_digits, [](const RecordsState& r) -> const int* { return r.progress_digits; }},
     {"system2.txt", record_file_digits, [](const RecordsState& r) -> const int* { return r.best_tokens; }},
     {"system3.txt", record_file_digits, [](const RecordsState& r) -> const int* { return r.best_life; }},
@@ -112,6 +105,8 @@ constexpr SetFile set_files[] = {
     {"ki1.txt", record_file_digits, [](const RecordsState& r) -> const int* { return r.best_kills_1; }},
     {"ki10.txt", record_file_digits, [](const RecordsState& r) -> const int* { return r.best_kills_10; }},
 };
+
+namespace {
 constexpr int set_file_count = 8;
 constexpr char journal_head[] = "tamaruke-records 1";
 
@@ -142,7 +137,7 @@ bool parse_journal(const std::string& text, std::vector<int>& files) {
     if (line == "end") return at == text.size();
     int found = -1;
     for (int i = 0; i < set_file_count; ++i)
-      if (line == set_files[i].name) found = i;
+      if (line == record_set_files[i].name) found = i;
     if (found < 0) return false;
     files.push_back(found);
   }
@@ -150,7 +145,7 @@ bool parse_journal(const std::string& text, std::vector<int>& files) {
 }
 
 void drop_new_files() {
-  for (const SetFile& f : set_files) {
+  for (const RecordSetFile& f : record_set_files) {
     std::string why;
     const std::string target = checked_write_target(user_file(f.name), why);
     if (target.empty()) continue;
@@ -173,7 +168,7 @@ void settle_record_set() {
   if (st == ReadStatus::ok && parse_journal(text, files)) {
     // Every new file was on disk before the journal was: finish the set.
     for (int i : files) {
-      const std::string target = checked_write_target(user_file(set_files[i].name), why);
+      const std::string target = checked_write_target(user_file(record_set_files[i].name), why);
       if (target.empty()) continue;
       const std::string fresh = new_file_of(target);
       struct stat fs;
@@ -193,7 +188,7 @@ void settle_record_set() {
 bool write_record_set(const RecordsState& r, unsigned files) {
   if (replay_active) {
     for (int i = 0; i < set_file_count; ++i)
-      if (files & (1u << i)) write_digit_file(user_file(set_files[i].name).c_str(), set_files[i].values(r), set_files[i].digits);
+      if (files & (1u << i)) write_digit_file(user_file(record_set_files[i].name).c_str(), record_set_files[i].values(r), record_set_files[i].digits);
     return true;
   }
   // A journal left by a set that did not finish would otherwise name the
@@ -203,7 +198,7 @@ bool write_record_set(const RecordsState& r, unsigned files) {
   std::string why;
   for (int i = 0; i < set_file_count; ++i) {
     if (!(files & (1u << i))) continue;
-    const std::string& path = user_file(set_files[i].name);
+    const std::string& path = user_file(record_set_files[i].name);
     targets[i] = checked_write_target(path, why);
     if (targets[i].empty()) {
       failed(path, why);
@@ -214,14 +209,14 @@ bool write_record_set(const RecordsState& r, unsigned files) {
   for (int i = 0; i < set_file_count; ++i) {
     if (targets[i].empty()) continue;
     char digits[record_entries];
-    const int* v = set_files[i].values(r);
-    for (int k = 0; k < set_files[i].digits; ++k) digits[k] = static_cast<char>('0' + (v[k] < 0 ? 0 : v[k] > 9 ? 9 : v[k]));
-    if (!write_fresh_file(new_file_of(targets[i]), digits, static_cast<std::size_t>(set_files[i].digits), why)) {
-      failed(user_file(set_files[i].name), why);
+    const int* v = record_set_files[i].values(r);
+    for (int k = 0; k < record_set_files[i].digits; ++k) digits[k] = static_cast<char>('0' + (v[k] < 0 ? 0 : v[k] > 9 ? 9 : v[k]));
+    if (!write_fresh_file(new_file_of(targets[i]), digits, static_cast<std::size_t>(record_set_files[i].digits), why)) {
+      failed(user_file(record_set_files[i].name), why);
       drop_new_files();
       return false;
     }
-    journal_text += std::string(set_files[i].name) + "\n";
+    journal_text += std::string(record_set_files[i].name) + "\n";
   }
   journal_text += "end\n";
   const std::string& journal = user_file(record_journal_name);
@@ -235,7 +230,7 @@ bool write_record_set(const RecordsState& r, unsigned files) {
   for (int i = 0; i < set_file_count; ++i) {
     if (targets[i].empty()) continue;
     if (std::rename(new_file_of(targets[i]).c_str(), targets[i].c_str()) != 0) {
-      if (ok) failed(user_file(set_files[i].name), std::strerror(errno));
+      if (ok) failed(user_file(record_set_files[i].name), std::strerror(errno));
       ok = false;
     }
   }

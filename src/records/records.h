@@ -49,6 +49,15 @@ enum RecordFile : unsigned {
   record_kills_1 = 1u << 6,
   record_kills_10 = 1u << 7,
 };
+// The eight files in RecordFile bit order: name, digits, and where their
+// digits live in memory.
+struct RecordSetFile {
+  const char* name;
+  int digits;
+  const int* (*values)(const RecordsState&);
+};
+extern const RecordSetFile record_set_files[8];
+
 // The small file that names a set of record files while it is being put in
 // place, in the user directory.
 inline constexpr char record_journal_name[] = "records.journal";

@@ -44,28 +44,13 @@ void on_hang(int) {
   ::_exit(3);
 }
 
-struct RecordFileCheck {
-  const char* name;
-  int digits;
-  const int* (*memory)(const RecordsState&);
-};
-constexpr RecordFileCheck record_files[] = {
-    {"system.txt", progress_file_digits, [](const RecordsState& r) -> const int* { return r.progress_digits; }},
-    {"system2.txt", record_file_digits, [](const RecordsState& r) -> const int* { return r.best_tokens; }},
-    {"system3.txt", record_file_digits, [](const RecordsState& r) -> const int* { return r.best_life; }},
-    {"tm1.txt", record_file_digits, [](const RecordsState& r) -> const int* { return r.best_time_1; }},
-    {"tm10.txt", record_file_digits, [](const RecordsState& r) -> const int* { return r.best_time_10; }},
-    {"tm100.txt", record_file_digits, [](const RecordsState& r) -> const int* { return r.best_time_100; }},
-    {"ki1.txt", record_file_digits, [](const RecordsState& r) -> const int* { return r.best_kills_1; }},
-    {"ki10.txt", record_file_digits, [](const RecordsState& r) -> const int* { return r.best_kills_10; }},
-};
 
 // The files whole, in their usual form, and the same as the game's memory:
 // nothing is shown as kept that is not on disk.
 bool records_whole(const GameState& g, std::string& why) {
-  for (const RecordFileCheck& f : record_files) {
+  for (const RecordSetFile& f : record_set_files) {
     const std::string& path = user_file(f.name);
-    const int* held = f.memory(g.records);
+    const int* held = f.values(g.records);
     std::string text, problem;
     const ReadStatus st = read_regular_file(path, 1000, text, problem);
     if (st == ReadStatus::refused) {
