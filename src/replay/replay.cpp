@@ -278,6 +278,26 @@ std::uint64_t state_hash(const GameState& g) {
   return h;
 }
 
+void append_clock_lines(std::string& out, const std::vector<int>& clock, std::size_t from, long long& prev) {
+  int on_line = 0;
+  for (std::size_t i = from; i < clock.size();) {
+    const long long delta = static_cast<long long>(clock[i]) - prev;
+    std::size_t j = i + 1;
+    long long p = clock[i];
+    while (j < clock.size() && static_cast<long long>(clock[j]) - p == delta) p = clock[j++];
+    out += on_line == 0 ? "clock" : "";
+    out += " " + std::to_string(delta);
+    if (j - i > 1) out += "*" + std::to_string(j - i);
+    if (++on_line == clock_tokens_per_line) {
+      out += "\n";
+      on_line = 0;
+    }
+    prev = p;
+    i = j;
+  }
+  if (on_line) out += "\n";
+}
+
 std::string format_replay(const Replay& r) {
   std::string out;
   char buf[64];
@@ -302,23 +322,7 @@ std::string format_replay(const Replay& r) {
     i = j;
   }
   long long prev = 0;
-  int on_line = 0;
-  for (size_t i = 0; i < r.clock.size();) {
-    const long long delta = static_cast<long long>(r.clock[i]) - prev;
-    size_t j = i + 1;
-    long long p = r.clock[i];
-    while (j < r.clock.size() && static_cast<long long>(r.clock[j]) - p == delta) p = r.clock[j++];
-    out += on_line == 0 ? "clock" : "";
-    out += " " + std::to_string(delta);
-    if (j - i > 1) out += "*" + std::to_string(j - i);
-    if (++on_line == clock_tokens_per_line) {
-      out += "\n";
-      on_line = 0;
-    }
-    prev = p;
-    i = j;
-  }
-  if (on_line) out += "\n";
+  append_clock_lines(out, r.clock, 0, prev);
   for (const ReplayCheck& c : r.checks) {
     std::snprintf(buf, sizeof buf, "check %d %016llx\n", c.pass, static_cast<unsigned long long>(c.hash));
     out += buf;

@@ -73,6 +73,10 @@ std::uint64_t state_hash(const GameState& g);
 
 // The file's text. Always parses back to the same Replay.
 std::string format_replay(const Replay& r);
+// The clock lines of readings from `from` on, each a step from `prev` (which
+// ends as the last reading): the part of the format a recording streamed to
+// disk writes as it goes.
+void append_clock_lines(std::string& out, const std::vector<int>& clock, std::size_t from, long long& prev);
 
 // Strict: any line out of place, number out of range, missing item or
 // missing end fails with a message naming the line ("line 12: ...").

@@ -17,7 +17,6 @@ namespace {
 // Wide enough for any pass count the reader accepts; the spaces after the
 // number are read as nothing.
 constexpr std::size_t passes_field = 10;
-constexpr int clock_tokens_per_line = 24;
 
 std::string passes_text(int passes) {
   std::string s = std::to_string(passes);
@@ -98,23 +97,7 @@ bool ReplayStream::flush(const Replay& r, std::string& error) {
     out += buf;
     i = j;
   }
-  int on_line = 0;
-  for (std::size_t i = clock_done_; i < r.clock.size();) {
-    const long long delta = static_cast<long long>(r.clock[i]) - clock_prev_;
-    std::size_t j = i + 1;
-    long long p = r.clock[i];
-    while (j < r.clock.size() && static_cast<long long>(r.clock[j]) - p == delta) p = r.clock[j++];
-    out += on_line == 0 ? "clock" : "";
-    out += " " + std::to_string(delta);
-    if (j - i > 1) out += "*" + std::to_string(j - i);
-    if (++on_line == clock_tokens_per_line) {
-      out += "\n";
-      on_line = 0;
-    }
-    clock_prev_ = p;
-    i = j;
-  }
-  if (on_line) out += "\n";
+  append_clock_lines(out, r.clock, clock_done_, clock_prev_);
   for (; checks_done_ < r.checks.size() && r.checks[checks_done_].pass <= passes; ++checks_done_) {
     std::snprintf(buf, sizeof buf, "check %d %016llx\n", r.checks[checks_done_].pass,
                   static_cast<unsigned long long>(r.checks[checks_done_].hash));
