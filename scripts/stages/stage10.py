@@ -1,12 +1,32 @@
-"""Stage 10: the switch works (theme 13, scroll mode 0).
+"""Stage 10: the ruin machines at night (theme 13, scroll mode 0).
 
-A vertical shuttle lifts the player up a cliff; then a switch block, bumped
-from below, swaps every toggle block at once: the gate that closes the tunnel
-turns passable and the ghost bridge over the next pit turns solid, while the
-turnstiles in the tunnel take a quarter turn. A turning platform over a
-shallow basin is the first arm that moves on its own. New foes: the bobbing
-sentry, the ring-of-fire walker, the wanderer and the marksman whose aim
-circles the player.
+From a low plain up a cliff on a shuttle, along a high road over a ruined
+tower, down into a sunken hall whose machines have to be woken, up ghost
+stairs and through a gate, across a chasm on a turning platform, and up a
+second shuttle to the goal on the high terrace.
+
+Ideas (over stage 9):
+- The ruin machines: a switch block hangs under a ledge in the sunken hall.
+  One bump swaps every toggle block of the stage at once: the blinking
+  ghost stairs turn solid and lead out of the hall, the gate in the tunnel
+  above opens, and the turnstile in the hall takes a quarter turn, lifting
+  the arm that walled off the token behind it. The player sees all three
+  answer from where he stands.
+- Vertical shuttles: the way up the cliffs is a machine to wait for at the
+  foot of its well and ride to the top.
+- The turning platform: one long arm swinging round over a chasm. It turns
+  slowly and stands almost still while someone stands on it: wait for it to
+  come level with the ledge, step on, run to its hub and jump for the far
+  side. The switch reverses its turn as well.
+- The ring enemies: a walker circled by fire (shot from afar; its ring
+  bursts outward when it falls, so let the burst pass), a marksman whose aim
+  circles the player, a bobbing sentry and a wanderer over the high places.
+- Breakable stones roof a pocket under the last road: walk on them, fall in
+  for the token and jump out.
+
+Tokens: 1 on the pillar on the plain, 2 on top of the ruined tower, 3 behind
+the turnstile in the sunken hall, 4 over the chasm, on the jump from the hub,
+5 in the pocket under the breakable stones.
 """
 
 import os
@@ -15,67 +35,109 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kit_stagesb import *  # noqa: E402,F401,F403
 
-F = 90
-TOP = F - 18  # the cliff top
+# Codes by name.
+SWITCH_BLOCK, GHOST_BLOCK, GATE_BLOCK = 21, 22, 23   # ghost: passable until switched; gate: solid until switched
+SHUTTLE_DOWN = 50                                    # vertical shuttle, down first then up, 150 px
+MARKSMAN, SENTRY, RING_WALKER, WANDERER = 41, 42, 43, 44
+ARMS_RIGHT_UP_LEFT, ARMS_RIGHT_UP_DOWN = 58, 59      # turnstiles
+TURNING_PLATFORM = 62                                # one arm of 15 points, 198 px long
+
+NEED = (3, 21, 22, 23, 41, 42, 43, 44, 50, 58, 59, 62, 64)
+
+PLAIN = 96      # the plain's floor row
+ROAD = 77       # the high road's floor row
+HALL = 104      # the sunken hall's floor row
+LOW_ROAD = 94   # the road past the chasm, far below the platform's hub
+TERRACE = 76    # the terrace of the goal
+
+
+def shuttle_well(s, col, top_floor, bottom_floor):
+    """A vertical shuttle that starts level with the top floor (its top a
+    cell above it) and sinks 150 px to the bottom floor; a shallow well
+    under it keeps its foot off the ground at the bottom of its run."""
+    s.put(col + 1, top_floor - 1, SHUTTLE_DOWN)
+    s.ground(col, col + 7, bottom_floor + 7)
 
 
 def build():
     s = Stage()
-    s.ground(0, 1, 30)
-    s.ground(2, 59, F)
-    s.put(6, F - 1, PLAYER_START)
-    for c in range(12, 28, 3):
-        s.put(c, F - 4, COIN)
-    s.put(30, F - 13, TOKEN)               # a high jump before the sentry
-    s.put(40, F - 8, 42)                   # bobbing sentry, hovering over the path
+    s.ground(0, 1, 20)                             # the world's left end
 
-    # A cliff climbed on a vertical shuttle that starts at the top.
-    s.put(52, TOP - 1, 50)
-    s.ground(58, 140, TOP)
-    s.put(64, TOP - 4, TOKEN)
-    s.put(80, TOP - 1, 43)                 # walker with a ring of fire: shoot it from afar
-    s.put(100, TOP - 10, 44)               # wanderer
+    # --- The plain (2..63): a pillar with token 1, a sentry bobbing over
+    # the path (pass under it while it is up, or shoot it as it comes down).
+    s.ground(2, 63, PLAIN)
+    s.put(6, PLAIN - 1, PLAYER_START)
+    s.coin_arc(12, 24, PLAIN - 3, height=3)
+    s.ground(30, 35, PLAIN - 9)                    # a broken pillar, a hop high
+    s.put(33, PLAIN - 12, TOKEN)                   # token 1 on it
+    s.put(50, PLAIN - 6, SENTRY)
+    s.coins(52, 60, PLAIN - 3, step=4)
 
-    # The tunnel: a switch block to bump, turnstiles, a gate of toggle blocks.
-    s.fill(110, TOP - 42, 160, TOP - 17, GROUND)   # tunnel roof
-    s.put(116, TOP - 12, 21)               # switch block, a hop above the head
-    # Turnstiles in a window of the roof turn a quarter with every switch:
-    # the player sees the switch act before reaching the gate.
-    s.fill(118, TOP - 32, 136, TOP - 20, EMPTY)
-    s.put(124, TOP - 26, 58)               # arms right, up, left
-    s.put(131, TOP - 26, 59)               # arms right, up, down
-    for k in range(3):
-        s.put(137, TOP - 4 - 4 * k, 23)    # gate: solid until switched
-    s.put(139, TOP - 2, TOKEN)             # behind the gate
-    s.ground(141, 142, TOP)
+    # --- The first shuttle (64..71) up the cliff to the high road.
+    shuttle_well(s, 64, ROAD, PLAIN)
+    s.ground(72, 199, ROAD)
 
-    # Pit under a ghost bridge that the switch made solid.
-    for k in range(4):
-        s.put(143 + 4 * k, TOP, 22)
-    s.ground(159, 230, TOP)
-    s.ground(161, 230, TOP)
-    s.put(163, TOP - 3, EXTRA_LIFE)
-    s.put(175, TOP - 1, 41)                # marksman
+    # --- The high road (72..199): a walker in a ring of fire, a ruined
+    # tower with token 2 on top, a wanderer over the road beyond it.
+    s.put(100, ROAD - 4, EXTRA_LIFE)
+    s.put(118, ROAD - 2, RING_WALKER)
+    s.coins(84, 96, ROAD - 3, step=4)
+    s.ground(138, 145, ROAD - 8)                   # the tower's step
+    s.ground(150, 157, ROAD - 17)                  # the tower
+    s.put(153, ROAD - 21, TOKEN)                   # token 2 on the tower
+    s.coin_arc(146, 152, ROAD - 19, height=2, step=3)
+    s.put(178, ROAD - 24, WANDERER)
+    s.coins(166, 196, ROAD - 3, step=5)
 
-    # A shallow basin with a turning platform; a token rides above it.
-    s.ground(231, 290, TOP + 10)
-    s.put(268, TOP - 17, 62)              # high enough to sweep over the basin floor
-    s.put(250, TOP - 10, TOKEN)
-    s.ground(291, 380, TOP)
-    s.put(296, TOP - 3, EXTRA_LIFE)
-    s.put(300, TOP - 1, 42)
+    # --- The sunken hall (200..299): the road ends over it; a ledge hangs
+    # from its left wall with the switch block under its end; a turnstile
+    # walls off token 3 until the switch turns it; ghost stairs by the right
+    # wall lead back up once they are solid.
+    s.ground(200, 299, HALL)
+    s.fill(200, 85, 218, 90, GROUND)               # the hanging ledge
+    s.put(213, 92, SWITCH_BLOCK)                   # a hop above the head from the hall floor
+    s.coins(204, 212, HALL - 3, step=4)
+    s.put(250, 90, ARMS_RIGHT_UP_DOWN)             # down arm: a wall to the floor; turned: a T
+    s.put(258, HALL - 3, TOKEN)                    # token 3 behind it
+    for c, r in [(268, 98), (276, 92), (284, 86), (292, 80)]:
+        s.put(c, r, GHOST_BLOCK)                   # the ghost stairs, two blocks wide
+        s.put(c + 4, r, GHOST_BLOCK)
+    s.ground(300, 356, ROAD)                       # the road again at the top of the stairs
 
-    # A pocket under the last stretch, roofed with breakable blocks.
-    s.fill(322, TOP + 1, 330, TOP + 5, EMPTY)
-    s.fill(322, TOP, 330, TOP, BREAKABLE)
-    s.put(326, TOP + 4, TOKEN)
-    s.put(345, TOP - 8, 42)
-    s.put(366, TOP, GOAL)
-    s.ground(381, 382, TOP - 40)
+    # --- The tunnel (306..346) with its gate, opened by the switch below.
+    # A window in its roof shows a second turnstile answering the switch.
+    s.fill(306, 39, 346, ROAD - 7, GROUND)         # the tunnel's roof
+    s.fill(312, 40, 340, 68, EMPTY)                # the window
+    s.put(326, 54, ARMS_RIGHT_UP_LEFT)
+    s.put(330, ROAD - 6, GATE_BLOCK)
+    s.put(330, ROAD - 3, GATE_BLOCK)
+    s.put(352, ROAD - 2, MARKSMAN)                 # a marksman past the tunnel
+
+    # --- The chasm (357..404) with the turning platform: its hub over the
+    # middle, its arm reaching 25 cells; the ledges stand clear of its sweep.
+    s.put(385, ROAD - 1, TURNING_PLATFORM)
+    s.coin_arc(388, 408, ROAD - 4, height=9, step=4)
+    s.put(396, ROAD - 19, TOKEN)                   # token 4 on the jump from the hub
+
+    # --- The low road (405..480): a sentry, the pocket under breakable
+    # stones with token 5, a wanderer before the second shuttle.
+    s.ground(405, 480, LOW_ROAD)
+    s.put(436, LOW_ROAD - 6, SENTRY)
+    s.fill(455, LOW_ROAD + 1, 462, LOW_ROAD + 6, EMPTY)
+    s.row_of(455, 462, LOW_ROAD, BREAKABLE)
+    s.put(458, LOW_ROAD + 5, TOKEN)                # token 5 in the pocket
+    s.put(472, LOW_ROAD - 22, WANDERER)
+
+    # --- The second shuttle (481..488) up to the terrace and the goal.
+    shuttle_well(s, 481, TERRACE, LOW_ROAD)
+    s.ground(489, 599, TERRACE)
+    s.put(510, TERRACE - 2, SENTRY)
+    s.coins(494, 540, TERRACE - 3, step=5)
+    s.put(550, TERRACE - 1, GOAL)
     return s
 
 
 if __name__ == "__main__":
     s = build()
-    check(s, 5, need=(41, 42, 43, 44, 50, 21, 22, 23, 58, 59, 62))
+    check(s, 5, need=NEED)
     print(write(s, 10))
