@@ -82,10 +82,9 @@ def build():
     s.put(100, ROAD - 4, EXTRA_LIFE)
     s.put(118, ROAD - 2, RING_WALKER)
     s.coins(84, 96, ROAD - 3, step=4)
-    s.ground(138, 145, ROAD - 8)                   # the tower's step
-    s.ground(150, 157, ROAD - 17)                  # the tower
-    s.put(153, ROAD - 21, TOKEN)                   # token 2 on the tower
-    s.coin_arc(146, 152, ROAD - 19, height=2, step=3)
+    s.ground(138, 149, ROAD - 8)                   # the tower's step
+    s.ground(150, 157, ROAD - 16)                  # the tower
+    s.put(153, ROAD - 20, TOKEN)                   # token 2 on the tower
     s.put(178, ROAD - 24, WANDERER)
     s.coins(166, 196, ROAD - 3, step=5)
 
@@ -95,14 +94,16 @@ def build():
     # wall lead back up once they are solid.
     s.ground(200, 299, HALL)
     s.fill(200, 85, 218, 90, GROUND)               # the hanging ledge
-    s.put(213, 92, SWITCH_BLOCK)                   # a hop above the head from the hall floor
-    s.coins(204, 212, HALL - 3, step=4)
+    s.put(200, 92, SWITCH_BLOCK)                   # against the wall, a hop above the head
+    s.coins(206, 218, HALL - 3, step=4)
     s.put(250, 90, ARMS_RIGHT_UP_DOWN)             # down arm: a wall to the floor; turned: a T
     s.put(258, HALL - 3, TOKEN)                    # token 3 behind it
     for c, r in [(268, 98), (276, 92), (284, 86), (292, 80)]:
-        s.put(c, r, GHOST_BLOCK)                   # the ghost stairs, two blocks wide
-        s.put(c + 4, r, GHOST_BLOCK)
-    s.ground(300, 356, ROAD)                       # the road again at the top of the stairs
+        s.put(c + 2, r, GHOST_BLOCK)               # the ghost stairs, a block a step
+    s.ground(300, 356, ROAD)                       # the road again at the top of the stairs,
+    s.fill(300, ROAD, 305, ROAD + 2, EMPTY)        # a threshold a cell at a time
+    for k in range(3):
+        s.row_of(300 + 2 * k, 301 + 2 * k, ROAD + 3 - k, GROUND)
 
     # --- The tunnel (306..346) with its gate, opened by the switch below.
     # A window in its roof shows a second turnstile answering the switch.
@@ -113,27 +114,38 @@ def build():
     s.put(330, ROAD - 3, GATE_BLOCK)
     s.put(352, ROAD - 2, MARKSMAN)                 # a marksman past the tunnel
 
-    # --- The chasm (357..404) with the turning platform: its hub over the
+    # --- The chasm (357..416) with the turning platform: its hub over the
     # middle, its arm reaching 25 cells; the ledges stand clear of its sweep.
     s.put(385, ROAD - 1, TURNING_PLATFORM)
     s.coin_arc(388, 408, ROAD - 4, height=9, step=4)
     s.put(396, ROAD - 19, TOKEN)                   # token 4 on the jump from the hub
 
-    # --- The low road (405..480): a sentry, the pocket under breakable
+    # --- The low road (417..480): a sentry, the pocket under breakable
     # stones with token 5, a wanderer before the second shuttle.
-    s.ground(405, 480, LOW_ROAD)
+    s.ground(417, 480, LOW_ROAD)
     s.put(436, LOW_ROAD - 6, SENTRY)
-    s.fill(455, LOW_ROAD + 1, 462, LOW_ROAD + 6, EMPTY)
-    s.row_of(455, 462, LOW_ROAD, BREAKABLE)
+    s.fill(453, LOW_ROAD + 1, 464, LOW_ROAD + 6, EMPTY)
+    s.row_of(453, 464, LOW_ROAD, BREAKABLE)
     s.put(458, LOW_ROAD + 5, TOKEN)                # token 5 in the pocket
     s.put(472, LOW_ROAD - 22, WANDERER)
 
-    # --- The second shuttle (481..488) up to the terrace and the goal.
+    # --- The second shuttle (481..488) up to the terrace. The goal stands
+    # behind a gatehouse whose doorway the ghost blocks now wall up: a second
+    # switch block, at the top of a ruined stair under the gatehouse's arch,
+    # turns them back to ghosts.
     shuttle_well(s, 481, TERRACE, LOW_ROAD)
     s.ground(489, 599, TERRACE)
-    s.put(510, TERRACE - 2, SENTRY)
-    s.coins(494, 540, TERRACE - 3, step=5)
-    s.put(550, TERRACE - 1, GOAL)
+    s.coins(492, 498, TERRACE - 3, step=3)
+    s.ground(502, 507, TERRACE - 8)                # the ruined stair, narrow steps
+    s.ground(510, 515, TERRACE - 16)
+    s.fill(508, 36, 547, 41, GROUND)               # the arch over it ...
+    s.fill(536, 30, 547, TERRACE - 16, GROUND)     # ... and the gatehouse
+    s.put(512, TERRACE - 32, SWITCH_BLOCK)         # a jump above the stair's top, out of reach from below
+    for r in range(TERRACE - 15, TERRACE - 1, 3):
+        s.put(540, r, GHOST_BLOCK)                 # the doorway, walled since the first switch
+    s.put(526, TERRACE - 6, SENTRY)
+    s.coins(552, 568, TERRACE - 3, step=4)
+    s.put(575, TERRACE - 1, GOAL)
     return s
 
 
