@@ -24,7 +24,7 @@ Ideas (over stage 9):
 - Breakable stones roof a pocket under the last road: walk on them, fall in
   for the token and jump out.
 
-Tokens: 1 on the pillar on the plain, 2 on top of the ruined tower, 3 behind
+Tokens: 1 in the cave under the plain, 2 on top of the ruined tower, 3 behind
 the turnstile in the sunken hall, 4 over the chasm, on the jump from the hub,
 5 in the pocket under the breakable stones.
 """
@@ -48,7 +48,8 @@ PLAIN = 96      # the plain's floor row
 ROAD = 77       # the high road's floor row
 HALL = 104      # the sunken hall's floor row
 LOW_ROAD = 94   # the road past the chasm, far below the platform's hub
-TERRACE = 76    # the terrace of the goal
+TERRACE = 76    # the terrace past the chasm
+GOAL_LEDGE = 58 # the goal's ledge over the terrace
 
 
 def shuttle_well(s, col, top_floor, bottom_floor):
@@ -56,6 +57,7 @@ def shuttle_well(s, col, top_floor, bottom_floor):
     cell above it) and sinks 150 px to the bottom floor; a shallow well
     under it keeps its foot off the ground at the bottom of its run."""
     s.put(col + 1, top_floor - 1, SHUTTLE_DOWN)
+    s.fill(col, bottom_floor, col + 7, bottom_floor + 6, EMPTY)
     s.ground(col, col + 7, bottom_floor + 7)
 
 
@@ -63,30 +65,39 @@ def build():
     s = Stage()
     s.ground(0, 1, 20)                             # the world's left end
 
-    # --- The plain (2..63): a pillar with token 1, a sentry bobbing over
-    # the path (pass under it while it is up, or shoot it as it comes down).
+    # --- The plain (2..63): a broken pillar, a hole down into a low cave
+    # where token 1 lies, steps back up, and a sentry bobbing over the path
+    # (pass under it while it is up, or shoot it as it comes down).
     s.ground(2, 63, PLAIN)
     s.put(6, PLAIN - 1, PLAYER_START)
-    s.coin_arc(12, 24, PLAIN - 3, height=3)
-    s.ground(30, 35, PLAIN - 9)                    # a broken pillar, a hop high
-    s.put(33, PLAIN - 12, TOKEN)                   # token 1 on it
-    s.put(50, PLAIN - 6, SENTRY)
-    s.coins(52, 60, PLAIN - 3, step=4)
+    s.coin_arc(8, 14, PLAIN - 3, height=2, step=3)
+    s.ground(15, 18, PLAIN - 5)                    # a broken pillar to hop
+    s.fill(22, PLAIN, 52, PLAIN + 13, EMPTY)       # a hollow in the plain ...
+    s.fill(28, PLAIN, 40, PLAIN + 3, GROUND)       # ... roofed in the middle: the cave
+    s.coins(24, 26, PLAIN + 11, step=2)
+    s.put(34, PLAIN + 11, TOKEN)                   # token 1 in the cave
+    s.ground(45, 48, PLAIN + 9)                    # steps back up to the plain
+    s.ground(49, 52, PLAIN + 4)
+    s.put(58, PLAIN - 6, SENTRY)
 
     # --- The first shuttle (64..71) up the cliff to the high road.
     shuttle_well(s, 64, ROAD, PLAIN)
     s.ground(72, 199, ROAD)
 
-    # --- The high road (72..199): a walker in a ring of fire, a ruined
-    # tower with token 2 on top, a wanderer over the road beyond it.
-    s.put(100, ROAD - 4, EXTRA_LIFE)
-    s.put(118, ROAD - 2, RING_WALKER)
-    s.coins(84, 96, ROAD - 3, step=4)
+    # --- The high road (72..199): a pit with a walker in a ring of fire
+    # beyond it (shoot it across the pit and let its burst fly by), a ruined
+    # tower with token 2 on top, a wider pit under a wanderer.
+    s.put(92, ROAD - 4, EXTRA_LIFE)
+    s.coins(80, 96, ROAD - 3, step=4)
+    s.fill(106, ROAD, 121, ROWS - 1, EMPTY)        # pit A
+    s.coin_arc(104, 123, ROAD - 4, height=6, step=4)
+    s.put(132, ROAD - 2, RING_WALKER)
     s.ground(138, 149, ROAD - 8)                   # the tower's step
     s.ground(150, 157, ROAD - 16)                  # the tower
     s.put(153, ROAD - 20, TOKEN)                   # token 2 on the tower
-    s.put(178, ROAD - 24, WANDERER)
-    s.coins(166, 196, ROAD - 3, step=5)
+    s.fill(170, ROAD, 186, ROWS - 1, EMPTY)        # pit B
+    s.coin_arc(168, 189, ROAD - 4, height=7, step=4)
+    s.put(178, ROAD - 26, WANDERER)
 
     # --- The sunken hall (200..299): the road ends over it; a ledge hangs
     # from its left wall with the switch block under its end; a turnstile
@@ -120,14 +131,17 @@ def build():
     s.coin_arc(388, 408, ROAD - 4, height=9, step=4)
     s.put(396, ROAD - 19, TOKEN)                   # token 4 on the jump from the hub
 
-    # --- The low road (417..480): a sentry, the pocket under breakable
-    # stones with token 5, a wanderer before the second shuttle.
+    # --- The low road (417..480): the landing, a pit, the pocket under
+    # breakable stones with token 5, a sentry over the way and a wanderer
+    # before the second shuttle.
     s.ground(417, 480, LOW_ROAD)
-    s.put(436, LOW_ROAD - 6, SENTRY)
+    s.fill(428, LOW_ROAD, 439, ROWS - 1, EMPTY)    # pit C
+    s.coin_arc(426, 441, LOW_ROAD - 4, height=6, step=4)
+    s.put(448, LOW_ROAD - 6, SENTRY)
     s.fill(453, LOW_ROAD + 1, 464, LOW_ROAD + 6, EMPTY)
     s.row_of(453, 464, LOW_ROAD, BREAKABLE)
     s.put(458, LOW_ROAD + 5, TOKEN)                # token 5 in the pocket
-    s.put(472, LOW_ROAD - 22, WANDERER)
+    s.put(470, LOW_ROAD - 24, WANDERER)
 
     # --- The second shuttle (481..488) up to the terrace. The goal stands
     # behind a gatehouse whose doorway the ghost blocks now wall up: a second
@@ -144,8 +158,12 @@ def build():
     for r in range(TERRACE - 15, TERRACE - 1, 3):
         s.put(540, r, GHOST_BLOCK)                 # the doorway, walled since the first switch
     s.put(526, TERRACE - 6, SENTRY)
-    s.coins(552, 568, TERRACE - 3, step=4)
-    s.put(575, TERRACE - 1, GOAL)
+    # A third shuttle lifts the player from behind the gatehouse to the
+    # ledge of the goal.
+    shuttle_well(s, 556, GOAL_LEDGE, TERRACE)
+    s.ground(564, 599, GOAL_LEDGE)
+    s.coins(567, 579, GOAL_LEDGE - 3, step=4)
+    s.put(585, GOAL_LEDGE - 1, GOAL)
     return s
 
 
