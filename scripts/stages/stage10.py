@@ -49,7 +49,8 @@ ROAD = 77       # the high road's floor row
 HALL = 104      # the sunken hall's floor row
 LOW_ROAD = 94   # the road past the chasm, far below the platform's hub
 TERRACE = 76    # the terrace past the chasm
-GOAL_LEDGE = 58 # the goal's ledge over the terrace
+MID_LEDGE = 58  # a ledge between the terrace and the goal
+GOAL_LEDGE = 40 # the goal's ledge high over the terrace
 
 
 def shuttle_well(s, col, top_floor, bottom_floor):
@@ -92,9 +93,10 @@ def build():
     s.fill(106, ROAD, 121, ROWS - 1, EMPTY)        # pit A
     s.coin_arc(104, 123, ROAD - 4, height=6, step=4)
     s.put(132, ROAD - 2, RING_WALKER)
-    s.ground(138, 149, ROAD - 8)                   # the tower's step
-    s.ground(150, 157, ROAD - 16)                  # the tower
-    s.put(153, ROAD - 20, TOKEN)                   # token 2 on the tower
+    s.ground(136, 143, ROAD - 8)                   # the tower's steps
+    s.ground(144, 149, ROAD - 16)
+    s.ground(150, 157, ROAD - 24)                  # the tower
+    s.put(153, ROAD - 28, TOKEN)                   # token 2 on the tower
     s.fill(170, ROAD, 186, ROWS - 1, EMPTY)        # pit B
     s.coin_arc(168, 189, ROAD - 4, height=7, step=4)
     s.put(178, ROAD - 26, WANDERER)
@@ -109,6 +111,7 @@ def build():
     s.coins(206, 218, HALL - 3, step=4)
     s.put(250, 90, ARMS_RIGHT_UP_DOWN)             # down arm: a wall to the floor; turned: a T
     s.put(258, HALL - 3, TOKEN)                    # token 3 behind it
+    s.put(240, HALL - 2, RING_WALKER)              # shoot it as you land, bump the switch while its burst flies
     for c, r in [(268, 98), (276, 92), (284, 86), (292, 80)]:
         s.put(c + 2, r, GHOST_BLOCK)               # the ghost stairs, a block a step
     s.ground(300, 356, ROAD)                       # the road again at the top of the stairs,
@@ -158,12 +161,14 @@ def build():
     for r in range(TERRACE - 15, TERRACE - 1, 3):
         s.put(540, r, GHOST_BLOCK)                 # the doorway, walled since the first switch
     s.put(526, TERRACE - 6, SENTRY)
-    # A third shuttle lifts the player from behind the gatehouse to the
-    # ledge of the goal.
-    shuttle_well(s, 556, GOAL_LEDGE, TERRACE)
-    s.ground(564, 599, GOAL_LEDGE)
-    s.coins(567, 579, GOAL_LEDGE - 3, step=4)
-    s.put(585, GOAL_LEDGE - 1, GOAL)
+    # Two more shuttles lift the player from behind the gatehouse, one
+    # after the other, to the ledge of the goal high above the terrace.
+    shuttle_well(s, 556, MID_LEDGE, TERRACE)
+    s.ground(564, 575, MID_LEDGE)
+    s.coins(566, 572, MID_LEDGE - 3, step=3)
+    shuttle_well(s, 576, GOAL_LEDGE, MID_LEDGE)
+    s.ground(584, 599, GOAL_LEDGE)
+    s.put(590, GOAL_LEDGE - 1, GOAL)
     return s
 
 
