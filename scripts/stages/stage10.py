@@ -9,8 +9,9 @@ Ideas (over stage 9):
 - The ruin machines: a switch block hangs under a ledge in the sunken hall.
   One bump swaps every toggle block of the stage at once: the blinking
   ghost stairs turn solid and lead out of the hall, the gate in the tunnel
-  above opens, and the turnstile in the hall takes a quarter turn, lifting
-  the arm that walled off the token behind it. The player sees all three
+  above opens, and the turnstile in the hall takes a quarter turn: the arm
+  that walled off the hall's far end lifts, and its other arm swings level,
+  a shelf with a token over it, reached by a jump back from the stairs. The player sees all three
   answer from where he stands.
 - Vertical shuttles: the way up the cliffs is a machine to wait for at the
   foot of its well and ride to the top.
@@ -24,9 +25,9 @@ Ideas (over stage 9):
 - Breakable stones roof a pocket under the last road: walk on them, fall in
   for the token and jump out.
 
-Tokens: 1 in the cave under the plain, 2 on top of the ruined tower, 3 behind
-the turnstile in the sunken hall, 4 over the chasm, on the jump from the hub,
-5 in the pocket under the breakable stones.
+Tokens: 1 in the cave under the plain, 2 on the wall past the broken
+bridge, 3 over the turnstile's arm in the sunken hall, 4 over the chasm, on
+the jump from the hub, 5 in the pocket under the breakable stones.
 """
 
 import os
@@ -46,6 +47,7 @@ NEED = (3, 21, 22, 23, 41, 42, 43, 44, 50, 58, 59, 62, 64)
 
 PLAIN = 96      # the plain's floor row
 ROAD = 77       # the high road's floor row
+BRIDGE = 35     # the broken bridge over the high road
 HALL = 104      # the sunken hall's floor row
 LOW_ROAD = 94   # the road past the chasm, far below the platform's hub
 TERRACE = 76    # the terrace past the chasm
@@ -87,19 +89,28 @@ def build():
 
     # --- The high road (72..199): a pit with a walker in a ring of fire
     # beyond it (shoot it across the pit and let its burst fly by), a ruined
-    # tower with token 2 on top, a wider pit under a wanderer.
+    # tower, and beyond it a wall the road cannot pass: a lift beside the
+    # tower climbs to a broken bridge high over the road, with a gap to jump
+    # under a wanderer and token 2 on the wall's top. From there the way
+    # down into the sunken hall is a drop from ledge to ledge.
     s.put(92, ROAD - 4, EXTRA_LIFE)
     s.coins(80, 96, ROAD - 3, step=4)
-    s.fill(106, ROAD, 121, ROWS - 1, EMPTY)        # pit A
-    s.coin_arc(104, 123, ROAD - 4, height=6, step=4)
-    s.put(132, ROAD - 2, RING_WALKER)
+    s.fill(106, ROAD, 125, ROWS - 1, EMPTY)        # pit A
+    s.coin_arc(104, 127, ROAD - 4, height=7, step=4)
+    s.put(131, ROAD - 2, RING_WALKER)
     s.ground(136, 143, ROAD - 8)                   # the tower's steps
     s.ground(144, 149, ROAD - 16)
     s.ground(150, 157, ROAD - 24)                  # the tower
-    s.put(153, ROAD - 28, TOKEN)                   # token 2 on the tower
-    s.fill(170, ROAD, 186, ROWS - 1, EMPTY)        # pit B
-    s.coin_arc(168, 189, ROAD - 4, height=7, step=4)
-    s.put(178, ROAD - 26, WANDERER)
+    s.coins(151, 156, ROAD - 27, step=5)
+    s.put(159, BRIDGE - 2, SHUTTLE_DOWN)           # sinks to the tower's top and climbs back
+    s.ground(190, 199, BRIDGE)                     # the wall
+    s.fill(166, BRIDGE, 173, BRIDGE + 2, GROUND)   # the broken bridge ...
+    s.fill(184, BRIDGE, 189, BRIDGE + 2, GROUND)   # ... and its far end
+    s.coin_arc(172, 185, BRIDGE - 3, height=4, step=4)
+    s.put(180, BRIDGE - 14, WANDERER)
+    s.put(196, BRIDGE - 4, TOKEN)                  # token 2 on the wall's top
+    s.fill(200, 60, 212, 62, GROUND)               # a ledge on the wall's far side
+    s.coins(202, 210, 57, step=4)
 
     # --- The sunken hall (200..299): the road ends over it; a ledge hangs
     # from its left wall with the switch block under its end; a turnstile
@@ -110,8 +121,8 @@ def build():
     s.put(200, 92, SWITCH_BLOCK)                   # against the wall, a hop above the head
     s.coins(206, 218, HALL - 3, step=4)
     s.put(250, 90, ARMS_RIGHT_UP_DOWN)             # down arm: a wall to the floor; turned: a T
-    s.put(258, HALL - 3, TOKEN)                    # token 3 behind it
-    s.put(240, HALL - 2, RING_WALKER)              # shoot it as you land, bump the switch while its burst flies
+    s.put(258, 86, TOKEN)                          # token 3 over its right arm, reached from the stairs
+    s.coins(256, 262, HALL - 3, step=3)            # coins behind the down arm
     for c, r in [(268, 98), (276, 92), (284, 86), (292, 80)]:
         s.put(c + 2, r, GHOST_BLOCK)               # the ghost stairs, a block a step
     s.ground(300, 356, ROAD)                       # the road again at the top of the stairs,
@@ -138,9 +149,9 @@ def build():
     # breakable stones with token 5, a sentry over the way and a wanderer
     # before the second shuttle.
     s.ground(417, 480, LOW_ROAD)
-    s.fill(428, LOW_ROAD, 439, ROWS - 1, EMPTY)    # pit C
-    s.coin_arc(426, 441, LOW_ROAD - 4, height=6, step=4)
-    s.put(448, LOW_ROAD - 6, SENTRY)
+    s.fill(428, LOW_ROAD, 443, ROWS - 1, EMPTY)    # pit C
+    s.coin_arc(426, 445, LOW_ROAD - 4, height=7, step=4)
+    s.put(449, LOW_ROAD - 6, SENTRY)
     s.fill(453, LOW_ROAD + 1, 464, LOW_ROAD + 6, EMPTY)
     s.row_of(453, 464, LOW_ROAD, BREAKABLE)
     s.put(458, LOW_ROAD + 5, TOKEN)                # token 5 in the pocket
@@ -165,7 +176,7 @@ def build():
     # after the other, to the ledge of the goal high above the terrace.
     shuttle_well(s, 556, MID_LEDGE, TERRACE)
     s.ground(564, 575, MID_LEDGE)
-    s.coins(566, 572, MID_LEDGE - 3, step=3)
+    s.put(572, MID_LEDGE - 2, MARKSMAN)            # a second marksman waits on the ledge
     shuttle_well(s, 576, GOAL_LEDGE, MID_LEDGE)
     s.ground(584, 599, GOAL_LEDGE)
     s.put(590, GOAL_LEDGE - 1, GOAL)
