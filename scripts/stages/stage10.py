@@ -103,10 +103,13 @@ def build():
     s.ground(150, 157, ROAD - 24)                  # the tower
     s.coins(151, 156, ROAD - 27, step=5)
     s.put(159, BRIDGE - 2, SHUTTLE_DOWN)           # sinks to the tower's top and climbs back
+    s.fill(158, ROAD, 189, ROWS - 1, EMPTY)        # the chasm under the bridge
     s.ground(190, 199, BRIDGE)                     # the wall
-    s.fill(166, BRIDGE, 173, BRIDGE + 2, GROUND)   # the broken bridge ...
-    s.fill(184, BRIDGE, 189, BRIDGE + 2, GROUND)   # ... and its far end
-    s.coin_arc(172, 185, BRIDGE - 3, height=4, step=4)
+    s.fill(166, BRIDGE, 171, BRIDGE + 2, GROUND)   # the broken bridge: a span,
+    s.fill(178, BRIDGE, 181, BRIDGE + 2, GROUND)   # a pier between two gaps
+    s.fill(188, BRIDGE, 189, BRIDGE + 2, GROUND)   # and its far end
+    s.coin_arc(170, 179, BRIDGE - 3, height=3, step=3)
+    s.coin_arc(180, 189, BRIDGE - 3, height=3, step=3)
     s.put(180, BRIDGE - 14, WANDERER)
     s.put(196, BRIDGE - 4, TOKEN)                  # token 2 on the wall's top
     s.fill(200, 60, 212, 62, GROUND)               # a ledge on the wall's far side
@@ -145,13 +148,14 @@ def build():
     s.coin_arc(388, 408, ROAD - 4, height=9, step=4)
     s.put(396, ROAD - 19, TOKEN)                   # token 4 on the jump from the hub
 
-    # --- The low road (417..480): the landing, a pit, the pocket under
-    # breakable stones with token 5, a sentry over the way and a wanderer
+    # --- The low road (417..480): the landing, a pit crossed on stepping
+    # stones of ghost blocks, the pocket under breakable stones with token 5, a sentry over the way and a wanderer
     # before the second shuttle.
     s.ground(417, 480, LOW_ROAD)
-    s.fill(428, LOW_ROAD, 443, ROWS - 1, EMPTY)    # pit C
-    s.coin_arc(426, 445, LOW_ROAD - 4, height=7, step=4)
-    s.put(449, LOW_ROAD - 6, SENTRY)
+    s.fill(426, LOW_ROAD, 449, ROWS - 1, EMPTY)    # pit C, too wide to jump ...
+    for c in (429, 433, 439, 443):
+        s.put(c, LOW_ROAD - 1, GHOST_BLOCK)        # ... but for stepping stones the switch woke
+    s.put(437, LOW_ROAD - 7, SENTRY)               # bobbing over the stones
     s.fill(453, LOW_ROAD + 1, 464, LOW_ROAD + 6, EMPTY)
     s.row_of(453, 464, LOW_ROAD, BREAKABLE)
     s.put(458, LOW_ROAD + 5, TOKEN)                # token 5 in the pocket
@@ -163,7 +167,8 @@ def build():
     # turns them back to ghosts.
     shuttle_well(s, 481, TERRACE, LOW_ROAD)
     s.ground(489, 599, TERRACE)
-    s.coins(492, 498, TERRACE - 3, step=3)
+    s.fill(494, TERRACE, 501, ROWS - 1, EMPTY)     # a pit at the foot of the stair
+    s.coin_arc(492, 504, TERRACE - 6, height=5, step=4)
     s.ground(502, 507, TERRACE - 8)                # the ruined stair, narrow steps
     s.ground(510, 515, TERRACE - 16)
     s.fill(508, 36, 547, 41, GROUND)               # the arch over it ...
@@ -176,10 +181,11 @@ def build():
     # after the other, to the ledge of the goal high above the terrace.
     shuttle_well(s, 556, MID_LEDGE, TERRACE)
     s.ground(564, 575, MID_LEDGE)
-    s.put(572, MID_LEDGE - 2, MARKSMAN)            # a second marksman waits on the ledge
+    s.put(571, MID_LEDGE - 6, SENTRY)              # a sentry bobs on the ledge
     shuttle_well(s, 576, GOAL_LEDGE, MID_LEDGE)
     s.ground(584, 599, GOAL_LEDGE)
     s.put(590, GOAL_LEDGE - 1, GOAL)
+    s.put(586, GOAL_LEDGE - 6, SENTRY)             # the last guard bobs before the goal
     return s
 
 
