@@ -26,8 +26,8 @@ Ideas (over stage 9):
   for the token and jump out.
 
 Tokens: 1 in the cave under the plain, 2 on the wall past the broken
-bridge, 3 over the turnstile's arm in the sunken hall, 4 over the chasm, on
-the jump from the hub, 5 in the pocket under the breakable stones.
+bridge, 3 over the turnstile's arm in the sunken hall, 4 on a step down
+the chasm's far cliff, 5 in the pocket under the breakable stones.
 """
 
 import os
@@ -87,14 +87,16 @@ def build():
     shuttle_well(s, 64, ROAD, PLAIN)
     s.ground(72, 199, ROAD)
 
-    # --- The high road (72..199): a pit with a walker in a ring of fire
-    # beyond it (shoot it across the pit and let its burst fly by), a ruined
+    # --- The high road (72..199): a walker in a ring of fire on open
+    # ground, a pit with another beyond it (shoot them from afar and let
+    # their bursts fly by), a ruined
     # tower, and beyond it a wall the road cannot pass: a lift beside the
     # tower climbs to a broken bridge high over the road, with a gap to jump
     # under a wanderer and token 2 on the wall's top. From there the way
     # down into the sunken hall is a drop from ledge to ledge.
-    s.put(92, ROAD - 4, EXTRA_LIFE)
-    s.coins(80, 96, ROAD - 3, step=4)
+    s.put(78, ROAD - 4, EXTRA_LIFE)
+    s.put(103, ROAD - 2, RING_WALKER)              # the first ring of fire, on open ground
+    s.coins(80, 92, ROAD - 3, step=4)
     s.fill(106, ROAD, 125, ROWS - 1, EMPTY)        # pit A
     s.coin_arc(104, 127, ROAD - 4, height=7, step=4)
     s.put(131, ROAD - 2, RING_WALKER)
@@ -146,12 +148,14 @@ def build():
     # middle, its arm reaching 25 cells; the ledges stand clear of its sweep.
     s.put(385, ROAD - 1, TURNING_PLATFORM)
     s.coin_arc(388, 408, ROAD - 4, height=9, step=4)
-    s.put(396, ROAD - 19, TOKEN)                   # token 4 on the jump from the hub
+    s.coin_arc(390, 412, ROAD - 15, height=4, step=4)  # the jump from the hub
 
     # --- The low road (417..480): the landing, a pit crossed on stepping
     # stones of ghost blocks, the pocket under breakable stones with token 5, a sentry over the way and a wanderer
     # before the second shuttle.
     s.ground(417, 480, LOW_ROAD)
+    s.ground(409, 416, LOW_ROAD + 10)              # a step down the far cliff
+    s.put(412, LOW_ROAD + 6, TOKEN)                # token 4 on it
     s.fill(426, LOW_ROAD, 449, ROWS - 1, EMPTY)    # pit C, too wide to jump ...
     for c in (429, 433, 439, 443):
         s.put(c, LOW_ROAD - 1, GHOST_BLOCK)        # ... but for stepping stones the switch woke
