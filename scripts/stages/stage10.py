@@ -97,9 +97,9 @@ def build():
     s.put(78, ROAD - 4, EXTRA_LIFE)
     s.put(103, ROAD - 2, RING_WALKER)              # the first ring of fire, on open ground
     s.coins(80, 92, ROAD - 3, step=4)
-    s.fill(106, ROAD, 125, ROWS - 1, EMPTY)        # pit A
-    s.coin_arc(104, 127, ROAD - 4, height=7, step=4)
-    s.put(131, ROAD - 2, RING_WALKER)
+    s.fill(106, ROAD, 127, ROWS - 1, EMPTY)        # pit A
+    s.coin_arc(104, 129, ROAD - 4, height=8, step=4)
+    s.put(132, ROAD - 2, RING_WALKER)
     s.ground(136, 143, ROAD - 8)                   # the tower's steps
     s.ground(144, 149, ROAD - 16)
     s.ground(150, 157, ROAD - 24)                  # the tower
@@ -157,7 +157,7 @@ def build():
     s.ground(409, 416, LOW_ROAD + 10)              # a step down the far cliff
     s.put(412, LOW_ROAD + 6, TOKEN)                # token 4 on it
     s.fill(426, LOW_ROAD, 449, ROWS - 1, EMPTY)    # pit C, too wide to jump ...
-    for c in (429, 433, 439, 443):
+    for c in (430, 437, 444):
         s.put(c, LOW_ROAD - 1, GHOST_BLOCK)        # ... but for stepping stones the switch woke
     s.put(437, LOW_ROAD - 7, SENTRY)               # bobbing over the stones
     s.fill(453, LOW_ROAD + 1, 464, LOW_ROAD + 6, EMPTY)
@@ -171,7 +171,7 @@ def build():
     # turns them back to ghosts.
     shuttle_well(s, 481, TERRACE, LOW_ROAD)
     s.ground(489, 599, TERRACE)
-    s.fill(494, TERRACE, 501, ROWS - 1, EMPTY)     # a pit at the foot of the stair
+    s.fill(492, TERRACE, 501, ROWS - 1, EMPTY)     # a pit at the foot of the stair
     s.coin_arc(492, 504, TERRACE - 6, height=5, step=4)
     s.ground(502, 507, TERRACE - 8)                # the ruined stair, narrow steps
     s.ground(510, 515, TERRACE - 16)
@@ -185,11 +185,10 @@ def build():
     # after the other, to the ledge of the goal high above the terrace.
     shuttle_well(s, 556, MID_LEDGE, TERRACE)
     s.ground(564, 575, MID_LEDGE)
-    s.put(571, MID_LEDGE - 6, SENTRY)              # a sentry bobs on the ledge
+    s.coins(566, 572, MID_LEDGE - 3, step=3)
     shuttle_well(s, 576, GOAL_LEDGE, MID_LEDGE)
     s.ground(584, 599, GOAL_LEDGE)
     s.put(590, GOAL_LEDGE - 1, GOAL)
-    s.put(586, GOAL_LEDGE - 6, SENTRY)             # the last guard bobs before the goal
     return s
 
 
