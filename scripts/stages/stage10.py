@@ -48,7 +48,7 @@ NEED = (3, 21, 22, 23, 41, 42, 43, 44, 50, 58, 59, 62, 64)
 PLAIN = 96      # the plain's floor row
 ROAD = 77       # the high road's floor row
 BRIDGE = 35     # the broken bridge over the high road
-HALL = 104      # the sunken hall's floor row
+HALL = 108      # the sunken hall's floor row
 LOW_ROAD = 94   # the road past the chasm, far below the platform's hub
 TERRACE = 76    # the terrace past the chasm
 MID_LEDGE = 58  # a ledge between the terrace and the goal
@@ -100,8 +100,8 @@ def build():
     s.fill(106, ROAD, 127, ROWS - 1, EMPTY)        # pit A
     s.coin_arc(104, 129, ROAD - 4, height=8, step=4)
     s.put(132, ROAD - 2, RING_WALKER)
-    s.ground(136, 143, ROAD - 8)                   # the tower's steps
-    s.ground(144, 149, ROAD - 16)
+    s.ground(136, 141, ROAD - 8)                   # the tower's steps, a gap between them
+    s.ground(145, 149, ROAD - 16)
     s.ground(150, 157, ROAD - 24)                  # the tower
     s.coins(151, 156, ROAD - 27, step=5)
     s.put(159, BRIDGE - 2, SHUTTLE_DOWN)           # sinks to the tower's top and climbs back
@@ -114,21 +114,22 @@ def build():
     s.coin_arc(180, 189, BRIDGE - 3, height=3, step=3)
     s.put(180, BRIDGE - 14, WANDERER)
     s.put(196, BRIDGE - 4, TOKEN)                  # token 2 on the wall's top
-    s.fill(200, 60, 212, 62, GROUND)               # a ledge on the wall's far side
-    s.coins(202, 210, 57, step=4)
+    s.fill(200, 64, 212, 66, GROUND)               # a ledge on the wall's far side
+    s.coins(202, 210, 61, step=4)
 
     # --- The sunken hall (200..299): the road ends over it; a ledge hangs
     # from its left wall with the switch block under its end; a turnstile
     # walls off token 3 until the switch turns it; ghost stairs by the right
     # wall lead back up once they are solid.
     s.ground(200, 299, HALL)
-    s.fill(200, 85, 218, 90, GROUND)               # the hanging ledge
-    s.put(200, 92, SWITCH_BLOCK)                   # against the wall, a hop above the head
+    s.fill(200, HALL - 19, 218, HALL - 14, GROUND) # the hanging ledge
+    s.put(200, HALL - 12, SWITCH_BLOCK)                   # against the wall, a hop above the head
     s.coins(206, 218, HALL - 3, step=4)
-    s.put(250, 90, ARMS_RIGHT_UP_DOWN)             # down arm: a wall to the floor; turned: a T
-    s.put(258, 86, TOKEN)                          # token 3 over its right arm, reached from the stairs
+    s.put(250, HALL - 14, ARMS_RIGHT_UP_DOWN)             # down arm: a wall to the floor; turned: a T
+    s.put(258, HALL - 18, TOKEN)                        # token 3 over its right arm, reached from the stairs
     s.coins(256, 262, HALL - 3, step=3)            # coins behind the down arm
-    for c, r in [(268, 98), (276, 92), (284, 86), (292, 80)]:
+    s.put(236, HALL - 6, SENTRY)                   # a sentry pacing between the wall and the arm
+    for c, r in [(268, HALL - 6), (276, HALL - 12), (284, HALL - 18), (292, HALL - 24)]:
         s.put(c + 2, r, GHOST_BLOCK)               # the ghost stairs, a block a step
     s.ground(300, 356, ROAD)                       # the road again at the top of the stairs,
     s.fill(300, ROAD, 305, ROAD + 2, EMPTY)        # a threshold a cell at a time
@@ -151,18 +152,17 @@ def build():
     s.coin_arc(390, 412, ROAD - 15, height=4, step=4)  # the jump from the hub
 
     # --- The low road (417..480): the landing, a pit crossed on stepping
-    # stones of ghost blocks, the pocket under breakable stones with token 5, a sentry over the way and a wanderer
-    # before the second shuttle.
+    # stones of ghost blocks, the pocket under breakable stones with token 5,
+    # a wanderer before the second shuttle.
     s.ground(417, 480, LOW_ROAD)
     s.ground(409, 416, LOW_ROAD + 10)              # a step down the far cliff
     s.put(412, LOW_ROAD + 6, TOKEN)                # token 4 on it
-    s.fill(426, LOW_ROAD, 449, ROWS - 1, EMPTY)    # pit C, too wide to jump ...
-    for c in (430, 437, 444):
+    s.fill(426, LOW_ROAD, 461, ROWS - 1, EMPTY)    # pit C, too wide to jump ...
+    for c in (432, 444, 456):
         s.put(c, LOW_ROAD - 1, GHOST_BLOCK)        # ... but for stepping stones the switch woke
-    s.put(437, LOW_ROAD - 7, SENTRY)               # bobbing over the stones
-    s.fill(453, LOW_ROAD + 1, 464, LOW_ROAD + 6, EMPTY)
-    s.row_of(453, 464, LOW_ROAD, BREAKABLE)
-    s.put(458, LOW_ROAD + 5, TOKEN)                # token 5 in the pocket
+    s.fill(465, LOW_ROAD + 1, 474, LOW_ROAD + 6, EMPTY)
+    s.row_of(465, 474, LOW_ROAD, BREAKABLE)
+    s.put(469, LOW_ROAD + 5, TOKEN)                # token 5 in the pocket
     s.put(470, LOW_ROAD - 24, WANDERER)
 
     # --- The second shuttle (481..488) up to the terrace. The goal stands
@@ -171,16 +171,18 @@ def build():
     # turns them back to ghosts.
     shuttle_well(s, 481, TERRACE, LOW_ROAD)
     s.ground(489, 599, TERRACE)
-    s.fill(492, TERRACE, 501, ROWS - 1, EMPTY)     # a pit at the foot of the stair
-    s.coin_arc(492, 504, TERRACE - 6, height=5, step=4)
-    s.ground(502, 507, TERRACE - 8)                # the ruined stair, narrow steps
-    s.ground(510, 515, TERRACE - 16)
-    s.fill(508, 36, 547, 41, GROUND)               # the arch over it ...
-    s.fill(536, 30, 547, TERRACE - 16, GROUND)     # ... and the gatehouse
-    s.put(512, TERRACE - 32, SWITCH_BLOCK)         # a jump above the stair's top, out of reach from below
+    s.fill(491, TERRACE, 505, ROWS - 1, EMPTY)     # a pit at the foot of the stair,
+    s.put(496, TERRACE - 1, GHOST_BLOCK)           # with a stepping stone in it
+    s.coin_arc(490, 508, TERRACE - 6, height=5, step=4)
+    s.ground(506, 511, TERRACE - 8)                # the ruined stair, narrow steps
+    s.ground(514, 519, TERRACE - 16)
+    s.ground(522, 527, TERRACE - 24)
+    s.fill(508, 28, 547, 33, GROUND)               # the arch over it ...
+    s.fill(536, 28, 547, TERRACE - 16, GROUND)     # ... and the gatehouse
+    s.put(524, TERRACE - 40, SWITCH_BLOCK)         # a jump above the stair's top, out of reach from below
     for r in range(TERRACE - 15, TERRACE - 1, 3):
         s.put(540, r, GHOST_BLOCK)                 # the doorway, walled since the first switch
-    s.put(526, TERRACE - 6, SENTRY)
+    s.put(531, TERRACE - 6, SENTRY)
     # Two more shuttles lift the player from behind the gatehouse, one
     # after the other, to the ledge of the goal high above the terrace.
     shuttle_well(s, 556, MID_LEDGE, TERRACE)
