@@ -160,9 +160,9 @@ def build():
     s.fill(426, LOW_ROAD, 461, ROWS - 1, EMPTY)    # pit C, too wide to jump ...
     for c in (432, 444, 456):
         s.put(c, LOW_ROAD - 1, GHOST_BLOCK)        # ... but for stepping stones the switch woke
-    s.fill(465, LOW_ROAD + 1, 474, LOW_ROAD + 6, EMPTY)
-    s.row_of(465, 474, LOW_ROAD, BREAKABLE)
-    s.put(469, LOW_ROAD + 5, TOKEN)                # token 5 in the pocket
+    s.fill(463, LOW_ROAD + 1, 472, LOW_ROAD + 6, EMPTY)
+    s.row_of(463, 472, LOW_ROAD, BREAKABLE)
+    s.put(467, LOW_ROAD + 5, TOKEN)                # token 5 in the pocket
     s.put(470, LOW_ROAD - 24, WANDERER)
 
     # --- The second shuttle (481..488) up to the terrace. The goal stands
@@ -171,9 +171,9 @@ def build():
     # turns them back to ghosts.
     shuttle_well(s, 481, TERRACE, LOW_ROAD)
     s.ground(489, 599, TERRACE)
-    s.fill(491, TERRACE, 505, ROWS - 1, EMPTY)     # a pit at the foot of the stair,
-    s.put(496, TERRACE - 1, GHOST_BLOCK)           # with a stepping stone in it
-    s.coin_arc(490, 508, TERRACE - 6, height=5, step=4)
+    s.fill(493, TERRACE, 505, ROWS - 1, EMPTY)     # a pit at the foot of the stair,
+    s.put(500, TERRACE - 1, GHOST_BLOCK)           # with a stepping stone in it
+    s.coin_arc(492, 508, TERRACE - 6, height=5, step=4)
     s.ground(506, 511, TERRACE - 8)                # the ruined stair, narrow steps
     s.ground(514, 519, TERRACE - 16)
     s.ground(522, 527, TERRACE - 24)
@@ -190,7 +190,9 @@ def build():
     s.coins(566, 572, MID_LEDGE - 3, step=3)
     shuttle_well(s, 576, GOAL_LEDGE, MID_LEDGE)
     s.ground(584, 599, GOAL_LEDGE)
-    s.put(590, GOAL_LEDGE - 1, GOAL)
+    s.ground(590, 599, GOAL_LEDGE - 6)             # the goal's rock, two steps up
+    s.ground(595, 599, GOAL_LEDGE - 12)
+    s.put(592, GOAL_LEDGE - 13, GOAL)
     return s
 
 
