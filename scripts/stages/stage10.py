@@ -1,9 +1,12 @@
 """Stage 10: the ruin machines at night (theme 13, scroll mode 0).
 
-From a low plain up a cliff on a shuttle, along a high road over a ruined
-tower, down into a sunken hall whose machines have to be woken, up ghost
-stairs and through a gate, across a chasm on a turning platform, and up a
-second shuttle to the goal on the high terrace.
+From a low plain (a cave under it) up a cliff on a shuttle, along a high
+road over a pit and a ruined tower, up a lift to a broken bridge high over
+a chasm, down ledge by ledge into a sunken hall whose machines have to be
+woken, up ghost stairs and through a gate, across a second chasm on a
+turning platform, over ghost stepping stones, and up three shuttles past a
+second switch and a walled doorway to the goal's rock high above the
+terrace.
 
 Ideas (over stage 9):
 - The ruin machines: a switch block hangs under a ledge in the sunken hall.
@@ -11,18 +14,22 @@ Ideas (over stage 9):
   ghost stairs turn solid and lead out of the hall, the gate in the tunnel
   above opens, and the turnstile in the hall takes a quarter turn: the arm
   that walled off the hall's far end lifts, and its other arm swings level,
-  a shelf with a token over it, reached by a jump back from the stairs. The player sees all three
-  answer from where he stands.
-- Vertical shuttles: the way up the cliffs is a machine to wait for at the
-  foot of its well and ride to the top.
+  a shelf with a token over it, reached by a jump back from the stairs.
+  The same bump wakes ghost stepping stones over the low road's pit and
+  walls up the terrace's doorway; a second switch at the top of a ruined
+  stair turns them back, so the doorway opens again behind it.
+- Vertical shuttles and lifts: the way up the cliffs is a machine to wait
+  for at the foot of its well and ride to the top; one rises beside the
+  tower to the broken bridge.
 - The turning platform: one long arm swinging round over a chasm. It turns
   slowly and stands almost still while someone stands on it: wait for it to
   come level with the ledge, step on, run to its hub and jump for the far
   side. The switch reverses its turn as well.
-- The ring enemies: a walker circled by fire (shot from afar; its ring
-  bursts outward when it falls, so let the burst pass), a marksman whose aim
-  circles the player, a bobbing sentry and a wanderer over the high places.
-- Breakable stones roof a pocket under the last road: walk on them, fall in
+- The ring enemies: walkers circled by fire (shot from afar; a ring bursts
+  outward when its walker falls, so let the burst pass), a marksman whose
+  aim circles the player, bobbing sentries, wanderers over the bridge and
+  the low road.
+- Breakable stones roof a pocket under the low road: walk on them, fall in
   for the token and jump out.
 
 Tokens: 1 in the cave under the plain, 2 on the wall past the broken
@@ -97,19 +104,18 @@ def build():
     s.put(78, ROAD - 4, EXTRA_LIFE)
     s.put(103, ROAD - 2, RING_WALKER)              # the first ring of fire, on open ground
     s.coins(80, 92, ROAD - 3, step=4)
-    s.fill(106, ROAD, 127, ROWS - 1, EMPTY)        # pit A
+    s.fill(106, ROAD, 128, ROWS - 1, EMPTY)        # pit A
     s.coin_arc(104, 129, ROAD - 4, height=8, step=4)
     s.put(132, ROAD - 2, RING_WALKER)
     s.ground(136, 141, ROAD - 8)                   # the tower's steps, a gap between them
-    s.ground(145, 149, ROAD - 16)
+    s.ground(146, 149, ROAD - 16)
     s.ground(150, 157, ROAD - 24)                  # the tower
     s.coins(151, 156, ROAD - 27, step=5)
     s.put(159, BRIDGE - 2, SHUTTLE_DOWN)           # sinks to the tower's top and climbs back
-    s.fill(158, ROAD, 189, ROWS - 1, EMPTY)        # the chasm under the bridge
-    s.ground(190, 199, BRIDGE)                     # the wall
-    s.fill(166, BRIDGE, 171, BRIDGE + 2, GROUND)   # the broken bridge: a span,
-    s.fill(178, BRIDGE, 181, BRIDGE + 2, GROUND)   # a pier between two gaps
-    s.fill(188, BRIDGE, 189, BRIDGE + 2, GROUND)   # and its far end
+    s.fill(158, ROAD, 190, ROWS - 1, EMPTY)        # the chasm under the bridge
+    s.ground(191, 199, BRIDGE)                     # the wall
+    s.fill(166, BRIDGE, 170, BRIDGE + 2, GROUND)   # the broken bridge: a span,
+    s.fill(179, BRIDGE, 182, BRIDGE + 2, GROUND)   # a pier between two gaps, and the wall
     s.coin_arc(170, 179, BRIDGE - 3, height=3, step=3)
     s.coin_arc(180, 189, BRIDGE - 3, height=3, step=3)
     s.put(180, BRIDGE - 14, WANDERER)
@@ -131,7 +137,7 @@ def build():
     s.put(236, HALL - 6, SENTRY)                   # a sentry pacing between the wall and the arm
     for c, r in [(268, HALL - 6), (276, HALL - 12), (284, HALL - 18), (292, HALL - 24)]:
         s.put(c + 2, r, GHOST_BLOCK)               # the ghost stairs, a block a step
-    s.ground(300, 356, ROAD)                       # the road again at the top of the stairs,
+    s.ground(300, 355, ROAD)                       # the road again at the top of the stairs,
     s.fill(300, ROAD, 305, ROAD + 2, EMPTY)        # a threshold a cell at a time
     for k in range(3):
         s.row_of(300 + 2 * k, 301 + 2 * k, ROAD + 3 - k, GROUND)
@@ -157,8 +163,8 @@ def build():
     s.ground(417, 480, LOW_ROAD)
     s.ground(409, 416, LOW_ROAD + 10)              # a step down the far cliff
     s.put(412, LOW_ROAD + 6, TOKEN)                # token 4 on it
-    s.fill(426, LOW_ROAD, 461, ROWS - 1, EMPTY)    # pit C, too wide to jump ...
-    for c in (432, 444, 456):
+    s.fill(426, LOW_ROAD, 462, ROWS - 1, EMPTY)    # pit C, too wide to jump ...
+    for c in (433, 446, 459):
         s.put(c, LOW_ROAD - 1, GHOST_BLOCK)        # ... but for stepping stones the switch woke
     s.fill(463, LOW_ROAD + 1, 472, LOW_ROAD + 6, EMPTY)
     s.row_of(463, 472, LOW_ROAD, BREAKABLE)
@@ -171,7 +177,7 @@ def build():
     # turns them back to ghosts.
     shuttle_well(s, 481, TERRACE, LOW_ROAD)
     s.ground(489, 599, TERRACE)
-    s.fill(493, TERRACE, 505, ROWS - 1, EMPTY)     # a pit at the foot of the stair,
+    s.fill(492, TERRACE, 505, ROWS - 1, EMPTY)     # a pit at the foot of the stair,
     s.put(500, TERRACE - 1, GHOST_BLOCK)           # with a stepping stone in it
     s.coin_arc(492, 508, TERRACE - 6, height=5, step=4)
     s.ground(506, 511, TERRACE - 8)                # the ruined stair, narrow steps
@@ -190,9 +196,8 @@ def build():
     s.coins(566, 572, MID_LEDGE - 3, step=3)
     shuttle_well(s, 576, GOAL_LEDGE, MID_LEDGE)
     s.ground(584, 599, GOAL_LEDGE)
-    s.ground(590, 599, GOAL_LEDGE - 6)             # the goal's rock, two steps up
-    s.ground(595, 599, GOAL_LEDGE - 12)
-    s.put(592, GOAL_LEDGE - 13, GOAL)
+    s.ground(590, 599, GOAL_LEDGE - 6)             # the goal's rock, a step up
+    s.put(590, GOAL_LEDGE - 7, GOAL)
     return s
 
 
