@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "replay/input_limits.h"
+#include "replay/replay.h"
 #include "core/game_state.h"
 #include "stage/stage.h"
 #include "test_support.h"
@@ -86,6 +88,27 @@ TEST(StageProofs, EveryProofClearsItsStage) {
     }
   }
   if (played == 0) GTEST_SKIP() << "no stage with a map in data/stages has a proof yet";
+}
+
+// A proof stands for play a person could give: no input kept for less than
+// 50 ms, at most 10 presses of fire and 5 of jump in a second, and at most 4
+// changes of input in 10 passes.
+TEST(StageProofs, EveryProofIsInputAPersonCouldGive) {
+  std::string breaks;
+  int checked = 0;
+  for (const ReplayRow& row : proof_rows()) {
+    Replay r;
+    std::string error;
+    if (!load_replay(proofs_dir + "/" + row.name + ".replay", r, error)) {
+      breaks += "stage " + std::to_string(row.stage) + ": " + error + "\n";
+      continue;
+    }
+    ++checked;
+    const LimitBreak b = check_person_limits(r.inputs);
+    if (b.broken()) breaks += "stage " + std::to_string(row.stage) + ", pass " + std::to_string(b.pass) + ": " + b.what + "\n";
+  }
+  EXPECT_GT(checked, 0);
+  EXPECT_EQ(breaks, "");
 }
 
 }  // namespace
