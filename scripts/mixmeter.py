@@ -51,7 +51,7 @@ EFFECT_UNDER = 8.0
 EFFECT_OVER = 4.0
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ASSETS = os.path.join(HERE, "..", "src", "shell", "assets.h")
+ASSETS = os.path.join(HERE, "..", "src", "core", "assets.h")
 
 # The looping tunes and the jingle; everything else is an effect.
 SELECT_TUNE = "takenoko16"
