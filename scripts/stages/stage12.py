@@ -49,6 +49,7 @@ NEED = (46, 47, 55, 56, 60, 61, 63, 68, 69, 70)
 SHORE = 88      # the shore's floor row
 ROAD = 40       # the high road's floor row
 LOW = 96        # the low road's floor row
+WELL_FLOOR = 115  # the floor of the goal's well
 
 
 def pillar(s, c0, c1, top):
@@ -161,7 +162,13 @@ def build():
         s.ground(c0, c0 + (3 if i == 0 else 2), 75 - 11 * i)
     s.ground(585, 599, ROAD)
     s.coins(583, 589, ROAD - 3, step=3)
-    s.put(590, ROAD - 1, GOAL)
+    # The goal waits at the foot of a well in the cliff top: a drop leaves
+    # the homing machine far above, and it cannot come down in time to
+    # reach the player at the goal.
+    s.fill(591, ROAD, 597, WELL_FLOOR - 1, EMPTY)
+    for row in range(ROAD + 6, WELL_FLOOR - 8, 10):
+        s.put(594, row, COIN)
+    s.put(591, WELL_FLOOR - 1, GOAL)
     s.put(599, 20, HOMING)
     return s
 
