@@ -15,9 +15,13 @@ Ideas (over stage 11):
   touches no rotating object, all in step. Two end to end make a bridge
   when level; a jump for the token above them lets both turn further.
 - Posts over the lake: the last climb is a lift up from the rocking
-  pair, a hop to a post and two full jumps onto posts three cells wide,
-  barely wider than the body. On the way down the stones beside the lifts
-  are narrow too, and the last one is a running jump from its very edge.
+  pair, a hop to a post three cells wide and two full jumps, each nearly
+  as high as a jump goes, onto posts two cells wide. On the way down the
+  stones are narrow too: two cells to land on past the arm's post, two
+  to wait on beside the lifts, and a full jump from the very edge of the
+  last one down to a stone whose near edge is where that jump comes down.
+- Down the well: the goal waits at the foot of a well in the cliff top,
+  so the drop to it leaves the homing machine far above.
 - The machines: three pistons (vertical shuttles) under an overhang, out
   of step so they are passed one at a time; a horizontal shuttle that runs
   the bridge under the great wheel and has to be jumped; lifts down to the
@@ -49,6 +53,7 @@ NEED = (46, 47, 55, 56, 60, 61, 63, 68, 69, 70)
 SHORE = 88      # the shore's floor row
 ROAD = 40       # the high road's floor row
 LOW = 96        # the low road's floor row
+WELL_FLOOR = 115  # the floor of the goal's well
 
 
 def pillar(s, c0, c1, top):
@@ -79,7 +84,7 @@ def build():
     # --- The arm bridge (65..104): a T of arms over the first water.
     s.put(85, SHORE, ARM_T)
     s.coins(76, 94, SHORE - 3, step=3)
-    s.ground(108, 128, SHORE - 12)                 # a bank a jump higher, its edge just where the jump comes down
+    s.ground(109, 128, SHORE - 12)                 # a bank a jump higher, its edge just where the jump comes down
 
     # --- Two rocking pairs end to end (129..188). They turn together and
     # stand still together: walk them while they are level; a jump for the
@@ -87,7 +92,7 @@ def build():
     s.put(144, SHORE - 12, ROCKING_PAIR)
     s.put(173, SHORE - 12, ROCKING_PAIR)           # end to end when level
     s.put(172, SHORE - 26, TOKEN)                  # token 2 over the second pivot
-    s.ground(196, 213, SHORE)                      # the landing past the pairs starts where the jump comes down
+    s.ground(197, 213, SHORE)                      # the landing past the pairs starts where the jump comes down
 
     # --- The wheel tower (214..262): three bars one above the other, each
     # through a small wheel, each wheel entered and left level with its bar.
@@ -121,12 +126,12 @@ def build():
     # --- The way down (368..446): an arm standing in the water, its post
     # to be jumped clear, then stepping stones down to the low road.
     s.put(381, 56, ARM_UP_DOWN_LEFT)
-    pillar(s, 392, 400, 64)
+    pillar(s, 398, 399, 64)                        # a narrow stone beyond the arm's post
     s.put(402, 83, LIFT_UP)                        # a lift that comes up to the stone
-    pillar(s, 409, 412, 83)                        # and sinks to the next one,
+    pillar(s, 411, 412, 83)                        # and sinks to the next one,
     s.put(416, 102, LIFT_UP)                       # a second lift down to the lake
-    pillar(s, 423, 428, 102)                       # short: jump from its edge
-    pillar(s, 437, 446, LOW)
+    pillar(s, 424, 427, 102)                       # short: jump from its edge
+    pillar(s, 444, 447, LOW)                       # a full jump away, from the very edge
     s.coin_arc(368, 390, 54, height=5)
 
     # --- A fourth small wheel round a bar at the foot of the hill (447..476).
@@ -150,18 +155,24 @@ def build():
     # --- The last run (523..599): over a rocking pair, up a lift and over
     # three posts to the goal, where a homing machine wakes and sweeps the last
     # steps with its ring of fire; it cannot be shot, only outrun.
-    s.put(538, LOW - 4, ROCKING_PAIR)
+    s.put(540, LOW - 4, ROCKING_PAIR)
     # The cliff is broken into narrow posts standing in the lake: the first
     # rise is a lift waited for at the pair's end and left by a hop to a
-    # post four cells wide (a hop off a moving lift gets a little room),
-    # then two posts three cells wide, each a full jump away, so a jump let
-    # go early falls short and one held too long runs off the far side.
+    # post three cells wide (a hop off a moving lift gets a little room),
+    # then two posts two cells wide, each a full jump up and across, so a
+    # jump let go early falls short and one held too long runs off the far side.
     s.put(554, 93, LIFT_UP)
-    for i, c0 in enumerate((561, 569, 578)):
-        s.ground(c0, c0 + (3 if i == 0 else 2), 75 - 11 * i)
+    for i, c0 in enumerate((561, 570, 579)):
+        s.ground(c0, c0 + (2 if i == 0 else 1), 75 - 13 * i)
     s.ground(585, 599, ROAD)
     s.coins(583, 589, ROAD - 3, step=3)
-    s.put(590, ROAD - 1, GOAL)
+    # The goal waits at the foot of a well in the cliff top: a drop leaves
+    # the homing machine far above, and it cannot come down in time to
+    # reach the player at the goal.
+    s.fill(591, ROAD, 597, WELL_FLOOR - 1, EMPTY)
+    for row in range(ROAD + 6, WELL_FLOOR - 8, 10):
+        s.put(594, row, COIN)
+    s.put(591, WELL_FLOOR - 1, GOAL)
     s.put(599, 20, HOMING)
     return s
 
