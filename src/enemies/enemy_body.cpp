@@ -1,7 +1,6 @@
 #include "enemies/enemy_body.h"
 
-#include <initializer_list>
-
+#include "core/codes.h"
 #include "core/draw.h"
 #include "enemies/enemy_steps.h"
 #include "stage/stage.h"
@@ -17,12 +16,6 @@ bool obstacle(const GameState& g, int r, int c, int s) {
 
 // Enemies pass sideways through crumbling blocks and one-way platforms.
 bool side_wall(int code) { return code != 0 && code != 3 && code != 5; }
-
-bool one_of(int v, std::initializer_list<int> list) {
-  for (int x : list)
-    if (v == x) return true;
-  return false;
-}
 
 bool breaks_terrain(const GameState& g) {
   const int mode = stage_scroll_mode(g);
@@ -91,7 +84,7 @@ void body_cell_step(GameState& g, int s) {
   e.enemy_row[s] = e.enemy_y[s] / 8;
 
   const int r = e.enemy_row[s], c = e.enemy_col[s];
-  if (e.enemy_kind[s] <= 0 || e.enemy_move[s] == 19 || e.enemy_move[s] == 20 || e.enemy_ring[s] == 11) return;
+  if (e.enemy_kind[s] <= 0 || kind_traits(e.enemy_move[s]).ring_hub || e.enemy_ring[s] == 11) return;
   // The top-right cell stays open, so the player can slip past a shoulder.
   for (int row = r + 1; row <= r + 3; ++row)
     for (int col = c; col <= c + 2; ++col) gr.body_marks.set(row, col, 2);
@@ -151,7 +144,7 @@ void defeated_body_step(GameState& g, Platform& pf, int s) {
 void push_out_step(GameState& g, int s) {
   EnemyState& e = g.enemies;
   const StageGrids& gr = g.grids;
-  if (one_of(e.enemy_move[s], {19, 20, 41, 42, 45})) return;
+  if (kind_traits(e.enemy_move[s]).keeps_course) return;
   const int r = e.enemy_row[s], c = e.enemy_col[s];
   int& x = e.enemy_x[s];
   int& dir = e.enemy_dir[s];
@@ -220,7 +213,7 @@ void ground_step(GameState& g, int s) {
   const StageGrids& gr = g.grids;
   const Grid& m = gr.map_codes;
   const int move = e.enemy_move[s];
-  if (!one_of(move, {2, 3, 6, 7, 9, 11, 12, 102})) return;
+  if (!kind_traits(move).falls) return;
   const int r = e.enemy_row[s], c = e.enemy_col[s];
   int& dir = e.enemy_dir[s];
 
@@ -281,7 +274,7 @@ void mutual_bump_step(GameState& g, int s) {
 void plain_walk_step(GameState& g, int s) {
   EnemyState& e = g.enemies;
   const int move = e.enemy_move[s];
-  if (one_of(move, {4, 10, 17, 19, 20, 71, 72}) || (move >= 41 && move <= 46)) return;
+  if (kind_traits(move).own_steering) return;
   if (e.enemy_dir[s] == 0) e.enemy_x[s] -= 1;
   if (e.enemy_dir[s] == 1) e.enemy_x[s] += 1;
 }
@@ -290,7 +283,7 @@ void second_push_out_step(GameState& g, int s) {
   EnemyState& e = g.enemies;
   const StageGrids& gr = g.grids;
   const int move = e.enemy_move[s];
-  if (one_of(move, {5, 19, 20, 43, 45, 46, 71})) return;
+  if (kind_traits(move).free_body) return;
   const int r = e.enemy_row[s], c = e.enemy_col[s];
   int& x = e.enemy_x[s];
   int& y = e.enemy_y[s];
@@ -317,7 +310,7 @@ void second_push_out_step(GameState& g, int s) {
   for (int col = c; col <= c + 3; ++col)
     if (ms.at(r, col) != 0) y += 1;
 
-  if (e.enemy_kind[s] == 45 || one_of(move, {5, 8, 19, 20, 43, 44, 45, 46, 71, 73})) return;
+  if (e.enemy_kind[s] == 45 || kind_traits(move).uncrushable) return;
   const int code = gr.map_codes.at(r + 3, c + 1);
   if (code != 0 && code != 5) e.enemy_crush[s] -= 1;
   if (e.enemy_crush[s] < 0) remove_lost_enemy(g, s);  // no kill: it was the map's doing

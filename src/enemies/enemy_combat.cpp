@@ -1,3 +1,4 @@
+#include "core/codes.h"
 #include "core/draw.h"
 #include "effects/effects.h"
 #include "enemies/enemy_body.h"
@@ -7,7 +8,7 @@
 namespace tamaruke {
 namespace {
 
-bool shot_proof(int kind) { return kind >= 41 && kind <= 46; }
+bool shot_proof(int kind) { return kind_traits(kind).shot_proof; }
 
 void firing_clock(EnemyState& e, int s) {
   e.enemy_clock[s] += 1;
@@ -71,7 +72,7 @@ void shots(GameState& g, Platform& pf, int s) {
   ProjectileState& pr = g.projectiles;
   for (int j = 0; j < shot_slots; ++j) {
     const int kind = e.enemy_kind[s];
-    if (pr.shot_active[j] != 1 || kind == 0 || kind == 19 || kind == 20 || kind == 73) continue;
+    if (pr.shot_active[j] != 1 || kind == 0 || kind_traits(kind).ring_hub || kind == kind::cannon) continue;
     const int x = e.enemy_x[s], y = e.enemy_y[s], sx = pr.shot_x[j], sy = pr.shot_y[j];
     if (kind == 11 && x - 150 < sx && sx < x + 150 && y - 14 < sy && sy < y + 46 && e.enemy_jump[s] == 0)
       e.enemy_jump[s] = 1;
@@ -98,7 +99,7 @@ void walkers(GameState& g, int s) {
   GimmickState& gm = g.gimmicks;
   for (int j = 0; j < walker_slots; ++j) {
     const int kind = e.enemy_kind[s], wk = gm.walker_kind[j];
-    if (kind == 19 || kind == 20 || wk == 0 || wk == 4 || wk == 7) continue;
+    if (kind_traits(kind).ring_hub || wk == 0 || wk == 4 || wk == 7) continue;
     const int x = e.enemy_x[s], y = e.enemy_y[s], wx = gm.walker_x[j], wy = gm.walker_y[j];
     if (!(x - 8 < wx && wx < x + 16 && y - 14 < wy && wy < y + 46)) continue;
     if (gm.walker_dir[j] == 0) e.enemy_x[s] += 1;
@@ -109,7 +110,7 @@ void walkers(GameState& g, int s) {
 }
 
 // Kinds whose body the player can touch at all.
-bool touchable(int kind) { return kind > 0 && kind < 73 && kind != 19 && kind != 20; }
+bool touchable(int kind) { return kind > 0 && kind < kind::cannon && !kind_traits(kind).ring_hub; }
 
 void stomp(GameState& g, Platform& pf, int s) {
   EnemyState& e = g.enemies;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/codes.h"
 #include "enemies/enemy_steps.h"
 #include "projectiles/projectiles.h"
 
@@ -300,12 +301,12 @@ void kind_steps_after_timer(GameState& g, int s) {
   if (jump > 0) jump += 1;
   else if (jump < 0) jump += 1;
   if (e.enemy_move[s] == 41 || e.enemy_move[s] == 42) shuttle(g, s);
-  if (e.enemy_move[s] == 11 && jump > 0) e.enemy_move[s] = 100;
-  if (e.enemy_move[s] == 100) {
+  if (e.enemy_move[s] == kind::jumper && jump > 0) e.enemy_move[s] = kind::jumper_rising;
+  if (e.enemy_move[s] == kind::jumper_rising) {
     e.enemy_y[s] -= 6;
     if (jump > 15) {
       jump = -20;
-      e.enemy_move[s] = 102;
+      e.enemy_move[s] = kind::jumper_landing;
     }
   }
   if (e.enemy_move[s] == 13) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/codes.h"
 #include "core/draw.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_body.h"
@@ -30,7 +31,7 @@ void animate(GameState& g, int s) {
   EnemyState& e = g.enemies;
   const int kind = e.enemy_kind[s];
   int& a = e.enemy_anim[s];
-  if (kind >= 40 && kind <= 46) {
+  if (kind_traits(kind).machine) {
     if (random(g, 9) == 0) a += kind == 42 ? 1 : -1;
     if (a > 7) a = 0;
     if (a < 0) a = 7;
@@ -240,7 +241,7 @@ void enemy_overlay_pass(GameState& g, Platform& pf) {
   for (int s = 0; s < enemy_slots; ++s) {
     draw_ring_overlay(g, pf, s);
     const int kind = e.enemy_kind[s];
-    if (kind < 43 || kind > 46) continue;
+    if (!kind_traits(kind).overlay) continue;
     static constexpr int gear_tile[] = {368, 338, 398, 428};
     const int tile = gear_tile[kind - 43];
     gears(g, pf, s, Sheet::obu, tile, 16, 24, -1);

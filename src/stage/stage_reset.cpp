@@ -1,4 +1,5 @@
 #include "core/angles.h"
+#include "core/codes.h"
 #include "records/records.h"
 #include "stage/stage.h"
 
@@ -96,8 +97,8 @@ int machine_kind_of(int code) {
 
 void first_scan(GameState& g) {
   Grid& map = g.grids.map_codes;
-  for (int row = 0; row < 120; ++row)
-    for (int column = 0; column < 600; ++column) {
+  for (int row = 0; row < map_rows; ++row)
+    for (int column = 0; column < map_cols; ++column) {
       int& k = map.cell[row][column];
       if (k == 18 || (k >= 64 && k <= 66)) {
         g.grids.pickup_grid.cell[row][column] = k == 18 ? 1 : k - 62;
@@ -134,8 +135,8 @@ void first_scan(GameState& g) {
 void second_scan(GameState& g) {
   Grid& map = g.grids.map_codes;
   GimmickState& gm = g.gimmicks;
-  for (int row = 0; row < 120; ++row)
-    for (int column = 0; column < 600; ++column) {
+  for (int row = 0; row < map_rows; ++row)
+    for (int column = 0; column < map_cols; ++column) {
       const int kind = machine_kind_of(map.cell[row][column]);
       if (kind == 0) continue;
       int s = 0;
@@ -246,7 +247,7 @@ void reset_stage(GameState& g, Platform& pf) {
   StageGrids& gr = g.grids;
   for (Grid* grid : {&gr.pickup_grid, &gr.body_marks, &gr.machine_solid_marks, &gr.enemy_slot_marks,
                      &gr.machine_slot_marks})
-    grid->clear(0, 119, 0, 599);
+    grid->clear(0, map_rows - 1, 0, map_cols - 1);
 
   first_scan(g);
   reset_background_positions(g);
