@@ -42,9 +42,12 @@ inline constexpr int coin = 18;
 inline constexpr int blockmaker_drop = 19;
 inline constexpr int walker_drop = 20;
 inline constexpr int switch_block = 21;
+inline constexpr int toggle_pair = 22;
+inline constexpr int toggle2_pair = 23;
 inline constexpr int gate = 24;
 inline constexpr int player_start = 25;
 inline constexpr int goal = 26;
+inline constexpr int turn_block = 27;
 inline constexpr int pacer = 28;
 inline constexpr int climber = 29;
 inline constexpr int ledge_walker = 30;
@@ -66,6 +69,9 @@ inline constexpr int wanderer = 45;
 inline constexpr int hub_small = 46;
 inline constexpr int hub_large = 47;
 inline constexpr int machine_drop = 48;
+inline constexpr int shuttle_right = 49;
+inline constexpr int shuttle_down = 50;
+inline constexpr int shuttle_left = 51;
 inline constexpr int turnstile_lr = 52;
 inline constexpr int turnstile_ud = 53;
 inline constexpr int turning_platform = 62;
@@ -81,7 +87,10 @@ inline constexpr int flyer = 71;
 inline constexpr int emitter = 72;
 inline constexpr int charger = 73;
 inline constexpr int invisible = 74;
+inline constexpr int riser = 99;
 // end map codes
+// Written at stage start where the boss stands.
+inline constexpr int boss_cell = 100;
 }  // namespace code
 
 // Enemy kinds (and movement kinds, which start as the kind) that the shared
@@ -96,6 +105,31 @@ inline constexpr int jumper = 11;
 inline constexpr int jumper_rising = 100;   // a jumper's movement while it leaps
 inline constexpr int jumper_landing = 102;  // and while it comes back down
 }  // namespace kind
+
+// Machine-object kinds.
+namespace machine {
+inline constexpr int shaft_lift = 1;
+inline constexpr int sinking_platform = 2;
+// A square-path platform changes kind at each corner, a shuttle at each end.
+inline constexpr int square_right = 3, square_down = 16, square_left = 17, square_up = 18;
+inline constexpr int shuttle_up = 4, shuttle_down = 20, shuttle_right = 22, shuttle_left = 23;
+inline constexpr int ride_right = 5, ride_left = 6, ride_up = 7, ride_down = 8;
+inline constexpr int switch_block = 9;
+inline constexpr int toggle_open = 10, toggle_shut = 11;
+inline constexpr int single_lift = 12;
+inline constexpr int turn_block = 13;
+inline constexpr int toggle2_shut = 14, toggle2_open = 15;
+}  // namespace machine
+
+// Rotating-bar kinds.
+namespace bar {
+inline constexpr int fire_bar_cw = 1, fire_bar_ccw = 2;
+inline constexpr int ball_cw = 3, ball_ccw = 4;
+// The switch swaps a turning platform's two directions.
+inline constexpr int turning_platform_back = 5, turning_platform = 7;
+inline constexpr int turnstile_arm = 6;
+inline constexpr int rocking_platform = 9;
+}  // namespace bar
 
 // What a movement kind (or an enemy kind: the numbers share one table) is,
 // for the rules that treat a group of kinds alike. A kind outside the table
