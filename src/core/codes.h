@@ -89,6 +89,11 @@ inline constexpr int charger = 73;
 inline constexpr int invisible = 74;
 inline constexpr int riser = 99;
 // end map codes
+// A turnstile code that found no free bar slot at stage start drops enemies.
+inline constexpr int leftover_dropper = 55;
+// An enemy's kind is its map code less this (the machines' codes too).
+inline constexpr int enemy_base = 27;
+constexpr int enemy_kind_of(int c) { return c - enemy_base; }
 // Written at stage start where the boss stands.
 inline constexpr int boss_cell = 100;
 }  // namespace code

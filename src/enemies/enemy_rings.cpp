@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/codes.h"
 #include "core/draw.h"
 #include "effects/effects.h"
 #include "enemies/enemy_steps.h"
@@ -136,22 +137,22 @@ void init_ring(GameState& g, int s, int code) {
   int ring = 1;
   double r = 120;
   switch (code) {
-    case 41:
+    case code::ringer:
       ring = 3, r = 120;
       break;
-    case 43:
+    case code::pacer_ring:
       ring = 4, r = 36;
       break;
-    case 46:
+    case code::hub_small:
       ring = 6, r = 80;
       break;
-    case 47:
+    case code::hub_large:
       ring = 7, r = 150;
       break;
-    case 70:
+    case code::homing_machine:
       ring = 8, r = 180;
       break;
-    case 72:
+    case code::emitter:
       ring = 9, r = 4;
       break;
     default:
