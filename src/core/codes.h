@@ -87,14 +87,15 @@ inline constexpr int flyer = 71;
 inline constexpr int emitter = 72;
 inline constexpr int charger = 73;
 inline constexpr int invisible = 74;
-inline constexpr int riser = 99;
 // end map codes
 // A turnstile code that found no free bar slot at stage start drops enemies.
 inline constexpr int leftover_dropper = 55;
 // An enemy's kind is its map code less this (the machines' codes too).
 inline constexpr int enemy_base = 27;
 constexpr int enemy_kind_of(int c) { return c - enemy_base; }
-// Written at stage start where the boss stands.
+// Codes no file can hold but that spawn enemies all the same: the riser's
+// cell, and the boss's cell, which stage start writes where the boss stands.
+inline constexpr int riser = 99;
 inline constexpr int boss_cell = 100;
 }  // namespace code
 
