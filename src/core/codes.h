@@ -97,6 +97,16 @@ constexpr int enemy_kind_of(int c) { return c - enemy_base; }
 // cell, and the boss's cell, which stage start writes where the boss stands.
 inline constexpr int riser = 99;
 inline constexpr int boss_cell = 100;
+// Codes written during play.
+inline constexpr int spring_pressed = 102;  // waits here for a lift, then runs 103..107 back to a spring
+inline constexpr int spring_settling = 103;
+inline constexpr int panel_stepped = 101, panel_crumbling = 110;
+inline constexpr int turn_switch_armed = 108, turn_switch_used = 109;
+inline constexpr int debris_left = 112, debris_right = 113;
+inline constexpr int blockmaker_once = 200, walker_once = 201;
+// A shuttle code that found no machine slot at stage start is sand that
+// regrows upwards.
+inline constexpr int regrowing_sand = shuttle_down;
 }  // namespace code
 
 // Enemy kinds (and movement kinds, which start as the kind) that the shared
