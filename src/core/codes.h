@@ -104,8 +104,9 @@ inline constexpr int panel_stepped = 101, panel_crumbling = 110;
 inline constexpr int turn_switch_armed = 108, turn_switch_used = 109;
 inline constexpr int debris_left = 112, debris_right = 113;
 inline constexpr int blockmaker_once = 200, walker_once = 201;
-// A shuttle code that found no machine slot at stage start is sand that
-// regrows upwards.
+// Shuttle codes that found no machine slot at stage start are sand: one
+// kind breaks by touch, the other regrows upwards.
+inline constexpr int breaking_sand = shuttle_right;
 inline constexpr int regrowing_sand = shuttle_down;
 }  // namespace code
 
