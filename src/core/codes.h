@@ -119,16 +119,23 @@ inline constexpr int first_machine = 40;
 inline constexpr int last_machine = 46;
 inline constexpr int cannon = 73;  // sits in the boss and fires for it
 // Kinds by the name of the code that places each.
+inline constexpr int climber = code::enemy_kind_of(code::climber);
+inline constexpr int ledge_walker = code::enemy_kind_of(code::ledge_walker);
 inline constexpr int bouncer = code::enemy_kind_of(code::bouncer);
+inline constexpr int bomb = code::enemy_kind_of(code::bomb);
+inline constexpr int breaker = code::enemy_kind_of(code::breaker);
 inline constexpr int homer = code::enemy_kind_of(code::homer);
 inline constexpr int drifter = code::enemy_kind_of(code::drifter);
 inline constexpr int diver = code::enemy_kind_of(code::diver);
 inline constexpr int jumper = code::enemy_kind_of(code::jumper);
+inline constexpr int gunner = code::enemy_kind_of(code::gunner);
 inline constexpr int bobber_ring = code::enemy_kind_of(code::bobber_ring);
+inline constexpr int ringer = code::enemy_kind_of(code::ringer);
 inline constexpr int bobber = code::enemy_kind_of(code::bobber);
 inline constexpr int pacer_ring = code::enemy_kind_of(code::pacer_ring);
 inline constexpr int spinner = code::enemy_kind_of(code::spinner);
 inline constexpr int wanderer = code::enemy_kind_of(code::wanderer);
+inline constexpr int turret = code::enemy_kind_of(code::turret);
 inline constexpr int shuttle_v = code::enemy_kind_of(code::shuttle_v);
 inline constexpr int shuttle_h = code::enemy_kind_of(code::shuttle_h);
 inline constexpr int homing_machine = code::enemy_kind_of(code::homing_machine);
@@ -137,6 +144,7 @@ inline constexpr int emitter = code::enemy_kind_of(code::emitter);
 inline constexpr int charger = code::enemy_kind_of(code::charger);
 inline constexpr int riser = code::enemy_kind_of(code::riser);
 inline constexpr int risen = 71;  // a riser that has taken off and homes in
+inline constexpr int explosion = 80;  // what a defeated bomb becomes
 inline constexpr int jumper_rising = 100;   // a jumper's movement while it leaps
 inline constexpr int jumper_landing = 102;  // and while it comes back down
 }  // namespace kind
@@ -180,6 +188,7 @@ struct KindTraits {
   bool uncrushable = false;    // the map never squeezes it out
   bool falls = false;          // drops onto the ground below
   bool homing = false;         // flies at the player by the homing rules
+  bool spent_on_contact = false;  // removed once it has hurt the player
 };
 
 namespace detail {
@@ -199,6 +208,7 @@ constexpr std::array<KindTraits, kind_table_size> make_kind_traits() {
   for (int k : {5, 8, 43, 44, 45, 46, 71, kind::cannon}) t[k].uncrushable = true;
   for (int k : {2, 3, 6, 7, 9, 11, kind::jumper_landing, 12}) t[k].falls = true;
   for (int k : {kind::homer, kind::risen, kind::homing_machine, kind::flyer, kind::charger}) t[k].homing = true;
+  for (int k : {kind::shuttle_v, kind::shuttle_h, kind::flyer}) t[k].spent_on_contact = true;
   return t;
 }
 

@@ -32,10 +32,10 @@ void animate(GameState& g, int s) {
   const int kind = e.enemy_kind[s];
   int& a = e.enemy_anim[s];
   if (kind_traits(kind).machine) {
-    if (random(g, 9) == 0) a += kind == 42 ? 1 : -1;
+    if (random(g, 9) == 0) a += kind == kind::shuttle_h ? 1 : -1;
     if (a > 7) a = 0;
     if (a < 0) a = 7;
-  } else if (kind == 10) {
+  } else if (kind == kind::diver) {
     const int dir = e.enemy_dir[s];
     if (dir == 4 || dir == 5) a += 1;
     if ((dir == 0 || dir == 2) && random(g, 3) == 0) a += 1;
@@ -131,7 +131,7 @@ void draw_enemy(GameState& g, Platform& pf, int s) {
       break;
     case 41:
     case 42:
-      gears(g, pf, s, Sheet::obu, 308, 16, 24, kind == 42 ? -1 : 1);
+      gears(g, pf, s, Sheet::obu, 308, 16, 24, kind == kind::shuttle_h ? -1 : 1);
       body(309 + a);
       break;
     case 71:
@@ -171,7 +171,7 @@ void draw_enemy(GameState& g, Platform& pf, int s) {
 void position_step(GameState& g, int s) {
   EnemyState& e = g.enemies;
   if (e.enemy_kind[s] == 0) e.enemy_x[s] = e.enemy_y[s] = 0;
-  if (e.enemy_kind[s] == 6) e.enemy_dir[s] = 6;  // it never walks, it only slides
+  if (e.enemy_kind[s] == kind::bomb) e.enemy_dir[s] = 6;  // it never walks, it only slides
   if (e.enemy_y[s] > 960) {
     remove_lost_enemy(g, s);
     e.enemy_x[s] = e.enemy_y[s] = 0;
@@ -181,7 +181,7 @@ void position_step(GameState& g, int s) {
 void timer_step(GameState& g, int s) {
   EnemyState& e = g.enemies;
   if (e.enemy_count[s] == 0) e.enemy_timer[s] += 1;
-  if (e.enemy_move[s] == 5 && e.enemy_timer[s] > 30) e.enemy_timer[s] = 0;
+  if (e.enemy_move[s] == kind::homer && e.enemy_timer[s] > 30) e.enemy_timer[s] = 0;
 }
 
 // The movement of an active enemy, in the order the kinds rely on.

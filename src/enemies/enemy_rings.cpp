@@ -71,7 +71,7 @@ void turn_ring(GameState& g, int s, int ring) {
   if (ring == 3) {
     e.ring_cx[s] = g.player.player_x + 8;
     e.ring_cy[s] = g.player.player_y + 16;
-  } else if (ring == 1 && e.enemy_kind[s] == 73) {
+  } else if (ring == 1 && e.enemy_kind[s] == kind::cannon) {
     // The cannon rides the boss: its body and its ring move together.
     e.enemy_x[s] = e.ring_cx[s] = g.boss.boss_x + 42;
     e.enemy_y[s] = e.ring_cy[s] = g.boss.boss_y + 42;
