@@ -16,29 +16,32 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from stagekit import (  # noqa: E402
     Stage, ROWS, COLS, EMPTY, GROUND, BREAKABLE, ONE_WAY, LIFT_DROPPER,
-    COIN, EXTRA_LIFE, TOKEN, RAPID_FIRE, GATE, PLAYER_START, GOAL,
+    COIN, EXTRA_LIFE, TOKEN, RAPID_FIRE, GATE, PLAYER_START, GOAL, map_code,
 )
 
 # Rotating bars.
-FIRE_BAR_CW, FIRE_BAR_CCW, BALL_CW, BALL_CCW = 7, 8, 9, 10
-TURNSTILE_LR, TURNSTILE_UD = 52, 53          # arms right+left, up+down
+FIRE_BAR_CW, FIRE_BAR_CCW, BALL_CW, BALL_CCW = (
+    map_code(n) for n in ("fire_bar_cw", "fire_bar_ccw", "ball_cw", "ball_ccw"))
+TURNSTILE_LR, TURNSTILE_UD = map_code("turnstile_lr"), map_code("turnstile_ud")  # arms right+left, up+down
 # Machine objects.
-SINKER, SQUARE_PATH, SHUTTLE_UP = 11, 12, 13
-RIDE_RIGHT, RIDE_LEFT, RIDE_UP, RIDE_DOWN = 14, 15, 16, 17
-SWITCH_BLOCK = 21
+SINKER, SQUARE_PATH, SHUTTLE_UP = (map_code(n) for n in ("sinker", "square_path", "shuttle_up"))
+RIDE_RIGHT, RIDE_LEFT, RIDE_UP, RIDE_DOWN = (
+    map_code(n) for n in ("ride_right", "ride_left", "ride_up", "ride_down"))
+SWITCH_BLOCK = map_code("switch_block")
 # Walker droppers and the enemy dropper.
-BLOCKMAKER_DROP, WALKER_DROP, MACHINE_DROP = 19, 20, 48
+BLOCKMAKER_DROP, WALKER_DROP, MACHINE_DROP = (
+    map_code(n) for n in ("blockmaker_drop", "walker_drop", "machine_drop"))
 # Enemies by kind: map code = kind + 27.
-PACER = 28        # kind 1: walks at its height, never falls
-CLIMBER = 29      # kind 2: falls, climbs steps
-LEDGE_WALKER = 30 # kind 3: turns back at ledges
-BOUNCER = 31      # kind 4: rises and sinks, drifting shots
-HOMER = 32        # kind 5: homes in, aimed shots
-BOMB = 33         # kind 6: sits, explodes into debris when shot
-BREAKER = 34      # kind 7: falls, climbs
-DRIFTER = 35      # kind 8: flees, drops diggers
-WALKER = 36       # kind 9: plain walker, falls
-DIVER = 37        # kind 10: ceiling diver
+PACER = map_code("pacer")                # kind 1: walks at its height, never falls
+CLIMBER = map_code("climber")            # kind 2: falls, climbs steps
+LEDGE_WALKER = map_code("ledge_walker")  # kind 3: turns back at ledges
+BOUNCER = map_code("bouncer")            # kind 4: rises and sinks, drifting shots
+HOMER = map_code("homer")                # kind 5: homes in, aimed shots
+BOMB = map_code("bomb")                  # kind 6: sits, explodes into debris when shot
+BREAKER = map_code("breaker")            # kind 7: falls, climbs
+DRIFTER = map_code("drifter")            # kind 8: flees, drops diggers
+WALKER = map_code("walker")              # kind 9: plain walker, falls
+DIVER = map_code("diver")                # kind 10: ceiling diver
 
 FLOOR = 100       # the usual floor row
 

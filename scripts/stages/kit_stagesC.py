@@ -12,30 +12,37 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from stagekit import (  # noqa: E402,F401
     Stage, ROWS, COLS, EMPTY, GROUND, PANEL, BREAKABLE, SPRING, ONE_WAY, LIFT_DROPPER,
-    COIN, EXTRA_LIFE, TOKEN, RAPID_FIRE, GATE, PLAYER_START, GOAL,
+    COIN, EXTRA_LIFE, TOKEN, RAPID_FIRE, GATE, PLAYER_START, GOAL, map_code,
 )
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 
 # Rotating bars and turning objects.
-FIRE_BAR_CW, FIRE_BAR_CCW, BALL_CW, BALL_CCW = 7, 8, 9, 10
-TURNSTILE = {52: (0, 2), 53: (1, 3), 54: (0, 1), 55: (0, 3), 56: (2, 3), 57: (2, 1),
-             58: (0, 1, 2), 59: (0, 1, 3), 60: (0, 2, 3), 61: (1, 3, 2)}
-TURNING_PLATFORM, ROCKING_PAIR = 62, 63
+def _codes(*names):
+    return tuple(map_code(n) for n in names)
+
+
+FIRE_BAR_CW, FIRE_BAR_CCW, BALL_CW, BALL_CCW = _codes("fire_bar_cw", "fire_bar_ccw", "ball_cw", "ball_ccw")
+# Each turnstile code's arms (0 right, 1 up, 2 left, 3 down), from the first
+# turnstile code on; the game holds the same list where it places them.
+TURNSTILE = {map_code("turnstile_lr") + i: arms for i, arms in enumerate(
+    [(0, 2), (1, 3), (0, 1), (0, 3), (2, 3), (2, 1), (0, 1, 2), (0, 1, 3), (0, 2, 3), (1, 3, 2)])}
+TURNING_PLATFORM, ROCKING_PAIR = _codes("turning_platform", "rocking_pair")
 # Machine objects.
-SINKER, SQUARE_PATH, SHUTTLE_UP = 11, 12, 13
-RIDE_RIGHT, RIDE_LEFT, RIDE_UP, RIDE_DOWN = 14, 15, 16, 17
-MACHINE_21, MACHINE_22, MACHINE_23, MACHINE_27 = 21, 22, 23, 27
-MACHINE_49, MACHINE_50, MACHINE_51 = 49, 50, 51
+SINKER, SQUARE_PATH, SHUTTLE_UP = _codes("sinker", "square_path", "shuttle_up")
+RIDE_RIGHT, RIDE_LEFT, RIDE_UP, RIDE_DOWN = _codes("ride_right", "ride_left", "ride_up", "ride_down")
+MACHINE_21, MACHINE_22, MACHINE_23, MACHINE_27 = _codes("switch_block", "toggle_pair", "toggle2_pair", "turn_block")
+MACHINE_49, MACHINE_50, MACHINE_51 = _codes("shuttle_right", "shuttle_down", "shuttle_left")
 # Droppers.
-BLOCKMAKER_DROP, WALKER_DROP, MACHINE_DROP = 19, 20, 48
+BLOCKMAKER_DROP, WALKER_DROP, MACHINE_DROP = _codes("blockmaker_drop", "walker_drop", "machine_drop")
 # Enemies (map code = kind + 27; 67..74 are kinds 40..47).
-PACER, CLIMBER, LEDGE_WALKER, BOUNCER, HOMER = 28, 29, 30, 31, 32
-JUMPER, GUNNER, BOBBER_RING, RINGER, BOBBER = 38, 39, 40, 41, 42
-PACER_RING, SPINNER, WANDERER, HUB_SMALL, HUB_LARGE = 43, 44, 45, 46, 47
-TURRET, SHUTTLE_V, SHUTTLE_H, HOMING_MACHINE = 67, 68, 69, 70
-FLYER, EMITTER, CHARGER, INVISIBLE = 71, 72, 73, 74
+PACER, CLIMBER, LEDGE_WALKER, BOUNCER, HOMER = _codes("pacer", "climber", "ledge_walker", "bouncer", "homer")
+JUMPER, GUNNER, BOBBER_RING, RINGER, BOBBER = _codes("jumper", "gunner", "bobber_ring", "ringer", "bobber")
+PACER_RING, SPINNER, WANDERER, HUB_SMALL, HUB_LARGE = _codes(
+    "pacer_ring", "spinner", "wanderer", "hub_small", "hub_large")
+TURRET, SHUTTLE_V, SHUTTLE_H, HOMING_MACHINE = _codes("turret", "shuttle_v", "shuttle_h", "homing_machine")
+FLYER, EMITTER, CHARGER, INVISIBLE = _codes("flyer", "emitter", "charger", "invisible")
 
 
 class Builder:

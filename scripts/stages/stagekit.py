@@ -3,15 +3,64 @@
 A stage is 120 rows x 600 columns of map codes; the game reads it as text,
 one symbol per 8x8 cell, each row ended by a line end. Stage scripts build a
 Stage, paint it with the helpers below and call write().
+
+The map size and the code names come from the game's own list of them,
+src/core/codes.h, read when this module loads: map_code("coin") is the code
+the game calls code::coin, so a code is named in one place for both.
 """
 
+import os
+import re
+
 SYMBOLS = "0123456789:abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ[]^_`{|}~!#$%&"
-ROWS, COLS = 120, 600
+
+_CODES_H = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "core", "codes.h")
+_CONSTANT = re.compile(r"^inline constexpr int (\w+) = (\d+);")
+
+
+def _read_codes(path):
+    """The map size and the map codes that the header lists by name."""
+    sizes, codes, in_codes = {}, {}, False
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if line == "// begin map codes":
+                in_codes = True
+            elif line == "// end map codes":
+                in_codes = False
+            m = _CONSTANT.match(line)
+            if not m:
+                # A code written any other way would be missed here and named
+                # only on the game's side.
+                if in_codes and line and not line.startswith("//"):
+                    raise RuntimeError(f"unreadable map code line in {path}: {line}")
+                continue
+            if in_codes:
+                codes[m.group(1)] = int(m.group(2))
+            elif m.group(1) in ("map_rows", "map_cols"):
+                sizes[m.group(1)] = int(m.group(2))
+    if not codes or "map_rows" not in sizes or "map_cols" not in sizes:
+        raise RuntimeError(f"no map codes or map size in {path}")
+    return sizes, codes
+
+
+_SIZES, _NAMED = _read_codes(_CODES_H)
+
+
+def map_code(name):
+    """The map code the game names `name` (its name in src/core/codes.h)."""
+    if name not in _NAMED:
+        raise KeyError(f"no map code named {name!r} in {_CODES_H}")
+    return _NAMED[name]
+
+
+ROWS, COLS = _SIZES["map_rows"], _SIZES["map_cols"]
 
 # Codes that stage scripts use by name.
-EMPTY, GROUND, PANEL, BREAKABLE, SPRING, ONE_WAY, LIFT_DROPPER = 0, 1, 2, 3, 4, 5, 6
-COIN, EXTRA_LIFE, TOKEN, RAPID_FIRE = 18, 64, 65, 66
-GATE, PLAYER_START, GOAL = 24, 25, 26
+EMPTY, GROUND, PANEL, BREAKABLE, SPRING, ONE_WAY, LIFT_DROPPER = (
+    map_code(n) for n in ("empty", "ground", "panel", "breakable", "spring", "one_way", "lift_dropper"))
+COIN, EXTRA_LIFE, TOKEN, RAPID_FIRE = (map_code(n) for n in ("coin", "extra_life", "token", "rapid_fire"))
+GATE, PLAYER_START, GOAL = (map_code(n) for n in ("gate", "player_start", "goal"))
 
 
 def symbol(code):

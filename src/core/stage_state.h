@@ -1,11 +1,13 @@
 // Per-stage tables and the values the stage reset owns.
 #pragma once
 
+#include "core/codes.h"
+
 namespace tamaruke {
 
 inline constexpr int stage_count = 15;
-inline constexpr int map_file_rows = 120;
-inline constexpr int map_file_cols = 601;
+inline constexpr int map_file_rows = map_rows;
+inline constexpr int map_file_cols = map_cols + 1;  // each row's line end takes a cell
 
 // Theme of each stage (index = stage_index).
 inline constexpr int stage_theme_table[stage_count] = {1, 11, 7, 4, 14, 8, 19, 21, 10, 13, 21, 6, 3, 17, 1};

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/codes.h"
 #include "effects/effects.h"
 #include "platform/file_places.h"
 
@@ -17,18 +18,18 @@ constexpr char picture_file[] = "mawaru.jpg";
 
 void turn_grids(GameState& g) {
   StageGrids& gr = g.grids;
-  for (int r = 0; r <= 120; ++r)
-    for (int c = 0; c <= 600; ++c) {
-      gr.map_scratch.set(r, 600 - c, gr.map_codes.at(r, c));
-      gr.pickup_scratch.set(r, 600 - c, gr.pickup_grid.at(r, c));
+  for (int r = 0; r <= map_rows; ++r)
+    for (int c = 0; c <= map_cols; ++c) {
+      gr.map_scratch.set(r, map_cols - c, gr.map_codes.at(r, c));
+      gr.pickup_scratch.set(r, map_cols - c, gr.pickup_grid.at(r, c));
     }
   // Row 120 looks up scratch row -1, which lies outside the grid and reads as
   // empty: the row below the map stays clear instead of picking up whatever
   // sits next to the scratch grid.
-  for (int r = 0; r <= 120; ++r)
-    for (int c = 1; c <= 600; ++c) {
-      gr.map_codes.set(r, c - 1, gr.map_scratch.at(119 - r, c));
-      gr.pickup_grid.set(r, c - 1, gr.pickup_scratch.at(119 - r, c));
+  for (int r = 0; r <= map_rows; ++r)
+    for (int c = 1; c <= map_cols; ++c) {
+      gr.map_codes.set(r, c - 1, gr.map_scratch.at(map_rows - 1 - r, c));
+      gr.pickup_grid.set(r, c - 1, gr.pickup_scratch.at(map_rows - 1 - r, c));
     }
 
   gr.body_marks.clear(0, 124, 0, 599);

@@ -1,7 +1,6 @@
 #include "enemies/enemy_body.h"
 
-#include <initializer_list>
-
+#include "core/codes.h"
 #include "core/draw.h"
 #include "enemies/enemy_steps.h"
 #include "stage/stage.h"
@@ -17,12 +16,6 @@ bool obstacle(const GameState& g, int r, int c, int s) {
 
 // Enemies pass sideways through crumbling blocks and one-way platforms.
 bool side_wall(int code) { return code != 0 && code != 3 && code != 5; }
-
-bool one_of(int v, std::initializer_list<int> list) {
-  for (int x : list)
-    if (v == x) return true;
-  return false;
-}
 
 bool breaks_terrain(const GameState& g) {
   const int mode = stage_scroll_mode(g);
@@ -54,11 +47,11 @@ void break_blocks(GameState& g, Platform& pf, int s, int r, int c) {
   if (crumbled) play(pf, g, Sound::cursor18);
 
   bool broke = false;
-  if (kind == 7) {
+  if (kind == kind::breaker) {
     broke |= break_cells(m, r + 6, c - 1, c + 4, 2);
     broke |= break_cells(m, r + 5, c, c + 5, 2);
   }
-  if (kind == 71 || kind == 72) {
+  if (kind == kind::risen || kind == kind::riser) {
     broke |= break_cells(m, r + 6, c - 1, c + 4, 1);
     broke |= break_cells(m, r + 5, c, c + 5, 1);
     broke |= break_cells(m, r + 4, c, c + 5, 1);
@@ -83,7 +76,7 @@ void body_cell_step(GameState& g, int s) {
   if (e.enemy_y[s] < 0) e.enemy_y[s] = 0;
   if (e.enemy_x[s] < 0) e.enemy_x[s] = 0;
   if (e.enemy_x[s] > 6000) e.enemy_x[s] = 6000;
-  if (e.enemy_y[s] > 1100 && e.enemy_kind[s] != 43) {
+  if (e.enemy_y[s] > 1100 && e.enemy_kind[s] != kind::homing_machine) {
     e.enemy_y[s] = 1100;
     remove_lost_enemy(g, s);
   }
@@ -91,7 +84,7 @@ void body_cell_step(GameState& g, int s) {
   e.enemy_row[s] = e.enemy_y[s] / 8;
 
   const int r = e.enemy_row[s], c = e.enemy_col[s];
-  if (e.enemy_kind[s] <= 0 || e.enemy_move[s] == 19 || e.enemy_move[s] == 20 || e.enemy_ring[s] == 11) return;
+  if (e.enemy_kind[s] <= 0 || kind_traits(e.enemy_move[s]).ring_hub || e.enemy_ring[s] == 11) return;
   // The top-right cell stays open, so the player can slip past a shoulder.
   for (int row = r + 1; row <= r + 3; ++row)
     for (int col = c; col <= c + 2; ++col) gr.body_marks.set(row, col, 2);
@@ -107,19 +100,19 @@ void defeated_body_step(GameState& g, Platform& pf, int s) {
   const int r = e.enemy_row[s], c = e.enemy_col[s];
   int& kind = e.enemy_kind[s];
 
-  if (kind == 6 || kind == 80) {
+  if (kind == kind::bomb || kind == kind::explosion) {
     e.enemy_count[s] += 2;
-    if (e.enemy_count[s] > 120) kind = 80;
+    if (e.enemy_count[s] > 120) kind = kind::explosion;
   }
-  if (kind == 18) e.enemy_fade[s] += 5;
-  if (kind == 72) e.enemy_fade[s] = 0;
+  if (kind == kind::wanderer) e.enemy_fade[s] += 5;
+  if (kind == kind::riser) e.enemy_fade[s] = 0;
   e.enemy_fade[s] += 2;
   if (e.enemy_fade[s] > 500) {
     free_enemy(g, s);
     e.enemy_x[s] = -500;
     return;  // nothing left to fall or break
   }
-  if (kind == 16) e.enemy_ring[s] = 5;
+  if (kind == kind::pacer_ring) e.enemy_ring[s] = 5;
 
   bool rests = false;
   for (int col = c; col <= c + 3; ++col)
@@ -134,7 +127,7 @@ void defeated_body_step(GameState& g, Platform& pf, int s) {
     e.enemy_y[s] = 8 * r;
   } else {
     e.enemy_y[s] += 4;
-    if (kind == 7) e.enemy_fade[s] = 0;
+    if (kind == kind::breaker) e.enemy_fade[s] = 0;
   }
   e.enemy_col48[s] = e.enemy_x[s] / 48;
   e.enemy_row48[s] = e.enemy_y[s] / 48;
@@ -151,7 +144,7 @@ void defeated_body_step(GameState& g, Platform& pf, int s) {
 void push_out_step(GameState& g, int s) {
   EnemyState& e = g.enemies;
   const StageGrids& gr = g.grids;
-  if (one_of(e.enemy_move[s], {19, 20, 41, 42, 45})) return;
+  if (kind_traits(e.enemy_move[s]).keeps_course) return;
   const int r = e.enemy_row[s], c = e.enemy_col[s];
   int& x = e.enemy_x[s];
   int& dir = e.enemy_dir[s];
@@ -220,11 +213,11 @@ void ground_step(GameState& g, int s) {
   const StageGrids& gr = g.grids;
   const Grid& m = gr.map_codes;
   const int move = e.enemy_move[s];
-  if (!one_of(move, {2, 3, 6, 7, 9, 11, 12, 102})) return;
+  if (!kind_traits(move).falls) return;
   const int r = e.enemy_row[s], c = e.enemy_col[s];
   int& dir = e.enemy_dir[s];
 
-  if (move == 2 || move == 7 || move == 11) {
+  if (move == kind::climber || move == kind::breaker || move == kind::jumper) {
     const int right = m.at(r + 5, c + 4), left = m.at(r + 5, c);
     if (right != 0 && right != 5 && dir == 1) e.enemy_y[s] -= 2;
     if (left != 0 && left != 5 && dir == 0) e.enemy_y[s] -= 2;
@@ -233,7 +226,7 @@ void ground_step(GameState& g, int s) {
       if (m.at(r + 6, col) != 0) open = false;
     if (open) e.enemy_y[s] += 2;
   }
-  if (move == 3) {
+  if (move == kind::ledge_walker) {
     auto empty = [&](int r0, int r1, int c0, int c1) {
       for (int row = r0; row <= r1; ++row)
         for (int col = c0; col <= c1; ++col)
@@ -243,7 +236,7 @@ void ground_step(GameState& g, int s) {
     if (dir == 0 && empty(r + 4, r + 9, c - 4, c - 1)) dir = 1;
     if (dir == 1 && empty(r + 5, r + 9, c + 4, c + 7)) dir = 0;
   }
-  if (move == 6) {
+  if (move == kind::bomb) {
     if (m.at(r + 6, c) != 0) e.enemy_x[s] += 1;
     if (m.at(r + 6, c + 3) != 0) e.enemy_x[s] -= 1;
   }
@@ -256,8 +249,8 @@ void ground_step(GameState& g, int s) {
       if (obstacle(g, row, col, s)) falls = false;
   if (falls) {
     e.enemy_y[s] += 4;
-  } else if (move == 102) {
-    e.enemy_move[s] = 11;
+  } else if (move == kind::jumper_landing) {
+    e.enemy_move[s] = kind::jumper;
     e.enemy_jump[s] = -10;
   }
 }
@@ -265,7 +258,7 @@ void ground_step(GameState& g, int s) {
 void mutual_bump_step(GameState& g, int s) {
   EnemyState& e = g.enemies;
   const int kind = e.enemy_kind[s];
-  if (kind == 0 || kind == 20) return;
+  if (kind == 0 || kind == kind::ring_hub_large) return;
   for (int j = 0; j < enemy_slots; ++j) {
     if (e.enemy_dir[s] != 0 || e.enemy_dir[j] != 1 || e.enemy_kind[j] == 0) continue;
     const int x = e.enemy_x[s], y = e.enemy_y[s], xj = e.enemy_x[j], yj = e.enemy_y[j];
@@ -281,7 +274,7 @@ void mutual_bump_step(GameState& g, int s) {
 void plain_walk_step(GameState& g, int s) {
   EnemyState& e = g.enemies;
   const int move = e.enemy_move[s];
-  if (one_of(move, {4, 10, 17, 19, 20, 71, 72}) || (move >= 41 && move <= 46)) return;
+  if (kind_traits(move).own_steering) return;
   if (e.enemy_dir[s] == 0) e.enemy_x[s] -= 1;
   if (e.enemy_dir[s] == 1) e.enemy_x[s] += 1;
 }
@@ -290,7 +283,7 @@ void second_push_out_step(GameState& g, int s) {
   EnemyState& e = g.enemies;
   const StageGrids& gr = g.grids;
   const int move = e.enemy_move[s];
-  if (one_of(move, {5, 19, 20, 43, 45, 46, 71})) return;
+  if (kind_traits(move).free_body) return;
   const int r = e.enemy_row[s], c = e.enemy_col[s];
   int& x = e.enemy_x[s];
   int& y = e.enemy_y[s];
@@ -317,7 +310,7 @@ void second_push_out_step(GameState& g, int s) {
   for (int col = c; col <= c + 3; ++col)
     if (ms.at(r, col) != 0) y += 1;
 
-  if (e.enemy_kind[s] == 45 || one_of(move, {5, 8, 19, 20, 43, 44, 45, 46, 71, 73})) return;
+  if (e.enemy_kind[s] == kind::emitter || kind_traits(move).uncrushable) return;
   const int code = gr.map_codes.at(r + 3, c + 1);
   if (code != 0 && code != 5) e.enemy_crush[s] -= 1;
   if (e.enemy_crush[s] < 0) remove_lost_enemy(g, s);  // no kill: it was the map's doing

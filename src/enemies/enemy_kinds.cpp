@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/codes.h"
 #include "enemies/enemy_steps.h"
 #include "projectiles/projectiles.h"
 
@@ -24,7 +25,7 @@ bool any_in_box(const Grid& grid, int r0, int r1, int c0, int c1) {
   return false;
 }
 
-bool is_homing(int move) { return move == 5 || move == 71 || move == 43 || move == 44 || move == 46; }
+bool is_homing(int move) { return kind_traits(move).homing; }
 
 // Kinds 17 and 18 drift on a random course, hover on course 9 and home in on
 // the player's side on course 8. A moving kind 17 holds its firing clock at 1
@@ -83,8 +84,8 @@ void bounce(GameState& g, int s) {
   if (e.enemy_y[s] < 80) dir = 1;
   if (dir == 1) {
     if (any_in_row(map, r + 5, c, c + 3)) dir = 0;
-    if (e.enemy_kind[s] == 5) {
-      e.enemy_move[s] = 5;
+    if (e.enemy_kind[s] == kind::homer) {
+      e.enemy_move[s] = kind::homer;
       e.enemy_fx[s] = e.enemy_x[s];
       e.enemy_fy[s] = e.enemy_y[s];
     }
@@ -115,8 +116,8 @@ void aim(GameState& g, int s) {
   const int move = e.enemy_move[s];
   const int tx = p.player_x - 50 + random(g, 50);
   const int ty = p.player_y - 50 + random(g, 50);
-  double speed = move == 46 ? 4.0 : 2.0;
-  if (move == 43) {
+  double speed = move == kind::charger ? 4.0 : 2.0;
+  if (move == kind::homing_machine) {
     const int far_x = std::abs(p.player_x - e.enemy_x[s]);
     const int far_y = std::abs(p.player_y - e.enemy_y[s]);
     // Close in it keeps its course, so it overshoots instead of circling.
@@ -150,12 +151,12 @@ void home(GameState& g, int s) {
   if (!is_homing(move)) return;
   int& timer = e.enemy_timer[s];
   int& count = e.enemy_count[s];
-  if (move != 44 && timer == 0) count = near_player(g, s) ? 1 : 0;
-  if (move == 71 && e.enemy_clock[s] == 0) timer = 0;
-  if (move == 43 && timer > 5) timer = 0;
-  if (move == 46) charge_cycle(e, s);
+  if (move != kind::flyer && timer == 0) count = near_player(g, s) ? 1 : 0;
+  if (move == kind::risen && e.enemy_clock[s] == 0) timer = 0;
+  if (move == kind::homing_machine && timer > 5) timer = 0;
+  if (move == kind::charger) charge_cycle(e, s);
   if (timer == 0) aim(g, s);
-  if (move == 44 || count == 0) {
+  if (move == kind::flyer || count == 0) {
     e.enemy_fx[s] += e.enemy_vx[s];
     e.enemy_fy[s] += e.enemy_vy[s];
   } else if (count == 1) {
@@ -248,7 +249,7 @@ void shuttle(GameState& g, int s) {
   timer += 1;
   if (dir == 1 || dir == 3) timer += 40;
   bool obstacle = false;
-  if (move == 41) {
+  if (move == kind::shuttle_v) {
     if (dir == 0) obstacle = blocked(r + 5, c) || e.enemy_y[s] > 900;
     if (dir == 2) obstacle = blocked(r - 1, c) || e.enemy_y[s] < 20;
   } else {
@@ -260,7 +261,7 @@ void shuttle(GameState& g, int s) {
     timer = 0;
     dir = dir >= 3 ? 0 : dir + 1;
   }
-  if (move == 41) {
+  if (move == kind::shuttle_v) {
     if (dir == 0 && e.enemy_y[s] < 910) e.enemy_y[s] += 1;
     if (dir == 2 && e.enemy_y[s] > 10) e.enemy_y[s] -= 1;
   } else {
@@ -274,47 +275,47 @@ void shuttle(GameState& g, int s) {
 void kind_steps_before_timer(GameState& g, int s) {
   EnemyState& e = g.enemies;
   const int move = e.enemy_move[s];
-  if (move == 16) pace(e, s);
-  if (move == 17) wander(g, s, 40);
-  if (move == 18) wander(g, s, 10);
-  if (e.enemy_move[s] == 4) bounce(g, s);
-  if (e.enemy_move[s] == 71) {
+  if (move == kind::pacer_ring) pace(e, s);
+  if (move == kind::spinner) wander(g, s, 40);
+  if (move == kind::wanderer) wander(g, s, 10);
+  if (e.enemy_move[s] == kind::bouncer) bounce(g, s);
+  if (e.enemy_move[s] == kind::risen) {
     const Grid& map = g.grids.map_codes;
     const int r = e.enemy_row[s], c = e.enemy_col[s];
     // Brought down by the map, not by the player: no kill is counted.
     if (map.at(r + 3, c + 2) != 0 || map.at(r + 4, c + 1) != 0) e.enemy_down[s] = 1;
   }
   home(g, s);
-  if (e.enemy_move[s] == 5) {
+  if (e.enemy_move[s] == kind::homer) {
     const int r = e.enemy_row[s], c = e.enemy_col[s];
     if (any_in_box(g.grids.map_codes, r, r + 4, c, c + 3) || any_in_box(g.grids.machine_solid_marks, r, r + 4, c, c + 3))
-      e.enemy_move[s] = 4;
+      e.enemy_move[s] = kind::bouncer;
   }
 }
 
 void kind_steps_after_timer(GameState& g, int s) {
   EnemyState& e = g.enemies;
-  if (e.enemy_move[s] == 8) drift(g, s);
-  if (e.enemy_move[s] == 10) dive(g, s);
+  if (e.enemy_move[s] == kind::drifter) drift(g, s);
+  if (e.enemy_move[s] == kind::diver) dive(g, s);
   int& jump = e.enemy_jump[s];
   if (jump > 0) jump += 1;
   else if (jump < 0) jump += 1;
-  if (e.enemy_move[s] == 41 || e.enemy_move[s] == 42) shuttle(g, s);
-  if (e.enemy_move[s] == 11 && jump > 0) e.enemy_move[s] = 100;
-  if (e.enemy_move[s] == 100) {
+  if (e.enemy_move[s] == kind::shuttle_v || e.enemy_move[s] == kind::shuttle_h) shuttle(g, s);
+  if (e.enemy_move[s] == kind::jumper && jump > 0) e.enemy_move[s] = kind::jumper_rising;
+  if (e.enemy_move[s] == kind::jumper_rising) {
     e.enemy_y[s] -= 6;
     if (jump > 15) {
       jump = -20;
-      e.enemy_move[s] = 102;
+      e.enemy_move[s] = kind::jumper_landing;
     }
   }
-  if (e.enemy_move[s] == 13) {
+  if (e.enemy_move[s] == kind::bobber_ring) {
     int& timer = e.enemy_timer[s];
     timer += 1;
     if (timer > 250) timer = -250;
     e.enemy_y[s] += timer > 0 ? -1 : 1;
   }
-  if (e.enemy_move[s] == 15) {
+  if (e.enemy_move[s] == kind::bobber) {
     int& count = e.enemy_count[s];
     count += 1;
     if (count > 120) count = -120;
@@ -324,13 +325,13 @@ void kind_steps_after_timer(GameState& g, int s) {
 
 void kind_steps_before_walk(GameState& g, int s) {
   EnemyState& e = g.enemies;
-  if (e.enemy_move[s] == 72) {
+  if (e.enemy_move[s] == kind::riser) {
     e.enemy_y[s] -= 2;
     e.enemy_timer[s] += 1;
     if (e.enemy_timer[s] > 299) {
       // A frozen riser stays frozen; only a live one takes flight.
-      if (e.enemy_kind[s] == 72) e.enemy_kind[s] = 71;
-      e.enemy_move[s] = 71;
+      if (e.enemy_kind[s] == kind::riser) e.enemy_kind[s] = kind::risen;
+      e.enemy_move[s] = kind::risen;
       e.enemy_timer[s] = 0;
       e.enemy_fx[s] = e.enemy_x[s];
       e.enemy_fy[s] = e.enemy_y[s];
@@ -352,20 +353,21 @@ void kind_steps_before_walk(GameState& g, int s) {
 
 void kind_steps_after_walk(GameState& g, int s) {
   EnemyState& e = g.enemies;
-  if (e.enemy_move[s] != 4) return;
+  if (e.enemy_move[s] != kind::bouncer) return;
   if (e.enemy_dir[s] == 1) e.enemy_y[s] -= 1;
   else if (e.enemy_dir[s] == 2) e.enemy_y[s] += 1;
 }
 
 void ring_emitter_trigger(GameState& g, int s) {
   EnemyState& e = g.enemies;
-  if (e.enemy_kind[s] == 45 && e.enemy_down[s] == 0 && e.enemy_ring[s] == 9 && g.shell.tick22 == 1) e.enemy_ring[s] = 10;
+  if (e.enemy_kind[s] == kind::emitter && e.enemy_down[s] == 0 && e.enemy_ring[s] == 9 && g.shell.tick22 == 1)
+    e.enemy_ring[s] = 10;
 }
 
 void boss_cannon_fire(GameState& g, int s) {
   EnemyState& e = g.enemies;
   const BossState& b = g.boss;
-  if (e.enemy_kind[s] != 73 || b.boss_type != 0 || b.boss_hp <= 0) return;
+  if (e.enemy_kind[s] != kind::cannon || b.boss_type != 0 || b.boss_hp <= 0) return;
   const int clock = e.enemy_clock[s];
   bool launched = false;
   if (b.boss_phase == 0 && clock % 40 == 0) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/codes.h"
 #include "core/draw.h"
 #include "enemies/enemies.h"
 #include "enemies/enemy_body.h"
@@ -30,11 +31,11 @@ void animate(GameState& g, int s) {
   EnemyState& e = g.enemies;
   const int kind = e.enemy_kind[s];
   int& a = e.enemy_anim[s];
-  if (kind >= 40 && kind <= 46) {
-    if (random(g, 9) == 0) a += kind == 42 ? 1 : -1;
+  if (kind_traits(kind).machine) {
+    if (random(g, 9) == 0) a += kind == kind::shuttle_h ? 1 : -1;
     if (a > 7) a = 0;
     if (a < 0) a = 7;
-  } else if (kind == 10) {
+  } else if (kind == kind::diver) {
     const int dir = e.enemy_dir[s];
     if (dir == 4 || dir == 5) a += 1;
     if ((dir == 0 || dir == 2) && random(g, 3) == 0) a += 1;
@@ -130,7 +131,7 @@ void draw_enemy(GameState& g, Platform& pf, int s) {
       break;
     case 41:
     case 42:
-      gears(g, pf, s, Sheet::obu, 308, 16, 24, kind == 42 ? -1 : 1);
+      gears(g, pf, s, Sheet::obu, 308, 16, 24, kind == kind::shuttle_h ? -1 : 1);
       body(309 + a);
       break;
     case 71:
@@ -170,7 +171,7 @@ void draw_enemy(GameState& g, Platform& pf, int s) {
 void position_step(GameState& g, int s) {
   EnemyState& e = g.enemies;
   if (e.enemy_kind[s] == 0) e.enemy_x[s] = e.enemy_y[s] = 0;
-  if (e.enemy_kind[s] == 6) e.enemy_dir[s] = 6;  // it never walks, it only slides
+  if (e.enemy_kind[s] == kind::bomb) e.enemy_dir[s] = 6;  // it never walks, it only slides
   if (e.enemy_y[s] > 960) {
     remove_lost_enemy(g, s);
     e.enemy_x[s] = e.enemy_y[s] = 0;
@@ -180,7 +181,7 @@ void position_step(GameState& g, int s) {
 void timer_step(GameState& g, int s) {
   EnemyState& e = g.enemies;
   if (e.enemy_count[s] == 0) e.enemy_timer[s] += 1;
-  if (e.enemy_move[s] == 5 && e.enemy_timer[s] > 30) e.enemy_timer[s] = 0;
+  if (e.enemy_move[s] == kind::homer && e.enemy_timer[s] > 30) e.enemy_timer[s] = 0;
 }
 
 // The movement of an active enemy, in the order the kinds rely on.
@@ -240,7 +241,7 @@ void enemy_overlay_pass(GameState& g, Platform& pf) {
   for (int s = 0; s < enemy_slots; ++s) {
     draw_ring_overlay(g, pf, s);
     const int kind = e.enemy_kind[s];
-    if (kind < 43 || kind > 46) continue;
+    if (!kind_traits(kind).overlay) continue;
     static constexpr int gear_tile[] = {368, 338, 398, 428};
     const int tile = gear_tile[kind - 43];
     gears(g, pf, s, Sheet::obu, tile, 16, 24, -1);

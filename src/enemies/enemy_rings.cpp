@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/codes.h"
 #include "core/draw.h"
 #include "effects/effects.h"
 #include "enemies/enemy_steps.h"
@@ -70,7 +71,7 @@ void turn_ring(GameState& g, int s, int ring) {
   if (ring == 3) {
     e.ring_cx[s] = g.player.player_x + 8;
     e.ring_cy[s] = g.player.player_y + 16;
-  } else if (ring == 1 && e.enemy_kind[s] == 73) {
+  } else if (ring == 1 && e.enemy_kind[s] == kind::cannon) {
     // The cannon rides the boss: its body and its ring move together.
     e.enemy_x[s] = e.ring_cx[s] = g.boss.boss_x + 42;
     e.enemy_y[s] = e.ring_cy[s] = g.boss.boss_y + 42;
@@ -136,22 +137,22 @@ void init_ring(GameState& g, int s, int code) {
   int ring = 1;
   double r = 120;
   switch (code) {
-    case 41:
+    case code::ringer:
       ring = 3, r = 120;
       break;
-    case 43:
+    case code::pacer_ring:
       ring = 4, r = 36;
       break;
-    case 46:
+    case code::hub_small:
       ring = 6, r = 80;
       break;
-    case 47:
+    case code::hub_large:
       ring = 7, r = 150;
       break;
-    case 70:
+    case code::homing_machine:
       ring = 8, r = 180;
       break;
-    case 72:
+    case code::emitter:
       ring = 9, r = 4;
       break;
     default:

@@ -1,3 +1,4 @@
+#include "core/codes.h"
 #include "core/draw.h"
 #include "core/player_state.h"
 #include "gimmicks/gimmicks.h"
@@ -19,17 +20,7 @@ int release_gadget(GameState& g, int kind, int x, int y) {
 
 namespace {
 
-// Machine-object kinds.
-constexpr int shaft_lift = 1;
-constexpr int sinking_platform = 2;
-constexpr int square_right = 3, square_down = 16, square_left = 17, square_up = 18;
-constexpr int shuttle_up = 4, shuttle_down = 20, shuttle_right = 22, shuttle_left = 23;
-constexpr int ride_right = 5, ride_left = 6, ride_up = 7, ride_down = 8;
-constexpr int switch_block = 9;
-constexpr int toggle_open = 10, toggle_shut = 11;
-constexpr int single_lift = 12;
-constexpr int turn_block = 13;
-constexpr int toggle2_shut = 14, toggle2_open = 15;
+using namespace machine;
 
 constexpr int mode_idle = 0, mode_ridden = 1, mode_blocked = 3;
 
@@ -47,10 +38,13 @@ bool is_block(int k) {
          k == toggle2_open;
 }
 // Everything the per-object steps handle; lifts and dissolved objects only meet shots.
-bool is_furniture(int k) { return (k >= 2 && k <= 11) || (k >= 13 && k <= 18) || k == 20 || k == 22 || k == 23; }
+bool is_furniture(int k) {
+  return (k >= sinking_platform && k <= toggle_shut) || (k >= turn_block && k <= square_up) || k == shuttle_down ||
+         k == shuttle_right || k == shuttle_left;
+}
 // Objects that sit on the map and stop being "ridden" when something is under them.
 bool checks_ground(int k) { return k == sinking_platform || is_path(k); }
-bool leaves_mover_marks(int k) { return (k >= 2 && k <= 8) || is_path(k); }
+bool leaves_mover_marks(int k) { return (k >= sinking_platform && k <= ride_down) || is_path(k); }
 bool leaves_block_marks(int k) {
   return k == switch_block || k == toggle_shut || k == turn_block || k == toggle2_shut;
 }
@@ -134,7 +128,7 @@ void jump_stop(GameState& g, int s) {
   if (p.player_state != player_rising) return;
   const int k = gm.gadget_kind[s];
   const int x = gm.gadget_x[s], y = gm.gadget_y[s];
-  if (k >= 2 && k <= 8 && x - 26 < p.player_x && p.player_x < x + 44 && p.player_y - 50 < y &&
+  if (k >= sinking_platform && k <= ride_down && x - 26 < p.player_x && p.player_x < x + 44 && p.player_y - 50 < y &&
       y < p.player_y - 30) {
     knock_off(p);
   }
@@ -362,7 +356,7 @@ void shot_test(GameState& g, int s) {
   int width = 0, height = 0;
   bool nudged = false;
   if (k == shaft_lift) width = 100, height = 16;
-  else if (k >= 3 && k <= 8) width = height = 50, nudged = true;
+  else if (k >= square_right && k <= ride_down) width = height = 50, nudged = true;
   else if (k == sinking_platform || k == switch_block || k == toggle_shut || k == turn_block) width = height = 36;
   else return;
   for (int i = 0; i < shot_slots; ++i) {

@@ -1,3 +1,4 @@
+#include "core/codes.h"
 #include "core/draw.h"
 #include "enemies/enemy_steps.h"
 #include "gimmicks/gimmicks.h"
@@ -18,12 +19,12 @@ void animate_cell(Grid& m, int r, int c) {
     if (m.at(r, c) == step[0]) m.set(r, c, step[1]);
 }
 
-// Debris thrown from a one-shot cell: code 112 flies left, 113 right, at one
+// Debris thrown from a one-shot cell flies left or right, at one
 // of four speeds, with a random upward kick.
 void release_debris(GameState& g, int code, int c, int r) {
   const int slot = release_walker(g, 7, c, r);
   if (slot < 0) return;
-  g.gimmicks.walker_dir[slot] = 2 * random(g, 3) + (code == 113 ? 1 : 0);
+  g.gimmicks.walker_dir[slot] = 2 * random(g, 3) + (code == code::debris_right ? 1 : 0);
   g.gimmicks.walker_count[slot] = 10 + random(g, 10);
 }
 
@@ -39,28 +40,29 @@ void visible_pass(GameState& g, Platform& pf) {
       enemy_cell_pass(g, pf, r, c);
 
       if (s.tick10 == 0) animate_cell(m, r, c);
-      if (block_layout && m.at(r, c) == 5) m.set(r, c, 108);
-      if (m.at(r, c) == 109 && gm.turn_delay == 0) m.set(r, c, 108);
+      if (block_layout && m.at(r, c) == code::one_way) m.set(r, c, code::turn_switch_armed);
+      if (m.at(r, c) == code::turn_switch_used && gm.turn_delay == 0) m.set(r, c, code::turn_switch_armed);
 
-      if (m.at(r, c) == 19) {
+      if (m.at(r, c) == code::blockmaker_drop) {
         draw_tile(pf, g, Sheet::hoka, 20, 8 * c + rs.camera_x, 8 * r + rs.camera_y);
         if (s.tick61 == 0) release_walker(g, 1, c, r);
       }
       // One-shot drops vanish whether or not a walker slot was free.
-      if (m.at(r, c) == 200 || m.at(r, c) == 201) {
-        release_walker(g, m.at(r, c) == 200 ? 2 : 4, c, r);
-        m.set(r, c, 0);
+      if (m.at(r, c) == code::blockmaker_once || m.at(r, c) == code::walker_once) {
+        release_walker(g, m.at(r, c) == code::blockmaker_once ? 2 : 4, c, r);
+        m.set(r, c, code::empty);
       }
-      if (m.at(r, c) == 112 || m.at(r, c) == 113) {
+      if (m.at(r, c) == code::debris_left || m.at(r, c) == code::debris_right) {
         release_debris(g, m.at(r, c), c, r);
-        m.set(r, c, 0);
+        m.set(r, c, code::empty);
       }
-      if (m.at(r, c) == 20 && s.tick61 == 1) release_walker(g, 6, c, r);
+      if (m.at(r, c) == code::walker_drop && s.tick61 == 1) release_walker(g, 6, c, r);
 
       // Sand grows only into an empty cell of the grid: the top row has no
       // cell above it, and must not use up the pool.
-      if (m.at(r, c) == 50 && gm.sand_pool > 0 && Grid::inside(r - 1, c) && m.at(r - 1, c) == 0) {
-        m.set(r - 1, c, 50);
+      if (m.at(r, c) == code::regrowing_sand && gm.sand_pool > 0 && Grid::inside(r - 1, c) &&
+          m.at(r - 1, c) == code::empty) {
+        m.set(r - 1, c, code::regrowing_sand);
         gm.sand_pool -= 1;
       }
     }
@@ -69,12 +71,12 @@ void visible_pass(GameState& g, Platform& pf) {
 void whole_map_pass(GameState& g) {
   Grid& m = g.grids.map_codes;
   const bool lift_due = g.shell.tick151 == 0;
-  for (int r = 0; r <= 119; ++r)
-    for (int c = 0; c <= 599; ++c) {
+  for (int r = 0; r < map_rows; ++r)
+    for (int c = 0; c < map_cols; ++c) {
       if (m.at(r, c) == 0 && m.at(r - 1, c) == 1 && m.at(r + 1, c) == 1 && m.at(r, c - 1) == 1 && m.at(r, c + 1) == 1)
         m.set(r, c, 1);
-      if (m.at(r, c) == 6 && lift_due) {
-        const int slot = release_gadget(g, 1, 8 * c, 8 * r);
+      if (m.at(r, c) == code::lift_dropper && lift_due) {
+        const int slot = release_gadget(g, machine::shaft_lift, 8 * c, 8 * r);
         if (slot >= 0) g.gimmicks.gadget_vdir[slot] = lift_direction(8 * r);
       }
     }
@@ -87,19 +89,20 @@ void dropper_pass(GameState& g) {
   for (int r = rs.view_row; r <= rs.view_row + 59; ++r)
     for (int c = rs.view_col; c <= rs.view_col + 80; ++c) {
       // A pressed spring waits at 102 until a slot frees up for its lift.
-      if (m.at(r, c) == 102) {
+      if (m.at(r, c) == code::spring_pressed) {
         const int y = 8 * r + 6;
-        const int slot = release_gadget(g, 12, 8 * c, y);
+        const int slot = release_gadget(g, machine::single_lift, 8 * c, y);
         if (slot >= 0) {
           gm.gadget_vdir[slot] = lift_direction(y);
-          m.set(r, c, 103);
+          m.set(r, c, code::spring_settling);
         }
       }
-      if (m.at(r, c) == 63) {
-        release_gadget(g, 14, 8 * c, 8 * r + 6);
-        m.set(r, c, 0);
+      // A rocking pair that found no bar slot at stage start is a toggle block.
+      if (m.at(r, c) == code::rocking_pair) {
+        release_gadget(g, machine::toggle2_shut, 8 * c, 8 * r + 6);
+        m.set(r, c, code::empty);
       }
-      if (gm.switch_request == 1 && m.at(r, c) == 24) m.set(r, c, 0);
+      if (gm.switch_request == 1 && m.at(r, c) == code::gate) m.set(r, c, code::empty);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/angles.h"
+#include "core/codes.h"
 #include "core/draw.h"
 #include "gimmicks/gimmicks.h"
 
@@ -89,7 +90,7 @@ void touch_test(GameState& g) {
 void fire_bar(GameState& g, Platform& pf, int s) {
   GimmickState& gm = g.gimmicks;
   PlayerState& p = g.player;
-  const double step = gm.bar_kind[s] == 1 ? 1.0 : -1.0;
+  const double step = gm.bar_kind[s] == bar::fire_bar_cw ? 1.0 : -1.0;
   for (int k = 0; k < fire_bar_points; ++k) {
     turn(gm, s, k, step);
     place(gm, s, k);
@@ -104,7 +105,7 @@ void fire_bar(GameState& g, Platform& pf, int s) {
 void spiked_ball(GameState& g, Platform& pf, int s) {
   GimmickState& gm = g.gimmicks;
   PlayerState& p = g.player;
-  const double step = gm.bar_kind[s] == 3 ? 0.5 : -0.5;
+  const double step = gm.bar_kind[s] == bar::ball_cw ? 0.5 : -0.5;
   for (int k = 0; k < fire_bar_points; ++k) {
     turn(gm, s, k, step);
     place(gm, s, k);
@@ -124,7 +125,7 @@ void spiked_ball(GameState& g, Platform& pf, int s) {
 
 void turning_platform(GameState& g, Platform& pf, int s) {
   GimmickState& gm = g.gimmicks;
-  const bool kind5 = gm.bar_kind[s] == 5;
+  const bool kind5 = gm.bar_kind[s] == bar::turning_platform_back;
   // Someone on it makes it creep back the other way.
   const double step = gm.bar_touch[s] < 1 ? (kind5 ? -0.5 : 0.5) : (kind5 ? 0.02 : -0.02);
   for (int k = 0; k < fire_bar_points; ++k) {
@@ -187,13 +188,13 @@ void bar_switch_step(GameState& g) {
   GimmickState& gm = g.gimmicks;
   for (int s = 0; s < bar_slots; ++s) {
     int& kind = gm.bar_kind[s];
-    if (kind == 6 && gm.bar_spin[s] == 0) {
+    if (kind == bar::turnstile_arm && gm.bar_spin[s] == 0) {
       gm.bar_arm[s] = (gm.bar_arm[s] + 1) % 4;
       gm.bar_spin[s] = 16;
-    } else if (kind == 5) {
-      kind = 7;
-    } else if (kind == 7) {
-      kind = 5;
+    } else if (kind == bar::turning_platform_back) {
+      kind = bar::turning_platform;
+    } else if (kind == bar::turning_platform) {
+      kind = bar::turning_platform_back;
     }
   }
 }
@@ -203,22 +204,22 @@ void bar_pass(GameState& g, Platform& pf) {
   touch_test(g);
   for (int s = 0; s < bar_slots; ++s) {
     switch (gm.bar_kind[s]) {
-      case 1:
-      case 2:
+      case bar::fire_bar_cw:
+      case bar::fire_bar_ccw:
         fire_bar(g, pf, s);
         break;
-      case 3:
-      case 4:
+      case bar::ball_cw:
+      case bar::ball_ccw:
         spiked_ball(g, pf, s);
         break;
-      case 5:
-      case 7:
+      case bar::turning_platform_back:
+      case bar::turning_platform:
         turning_platform(g, pf, s);
         break;
-      case 6:
+      case bar::turnstile_arm:
         turnstile(g, pf, s);
         break;
-      case 9:
+      case bar::rocking_platform:
         rocking_platform(g, pf, s);
         break;
       case frozen_kind:

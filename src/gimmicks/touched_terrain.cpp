@@ -1,3 +1,4 @@
+#include "core/codes.h"
 #include "core/draw.h"
 #include "core/gimmick_state.h"
 #include "gimmicks/gimmicks.h"
@@ -15,7 +16,7 @@ int break_cells(GameState& g, int code) {
   int vanished = 0;
   auto probe = [&](int r, int c) {
     if (m.at(r, c) != code) return;
-    m.set(r, c, 0);
+    m.set(r, c, code::empty);
     ++vanished;
   };
   if (g.shell.tick4 == 0) {
@@ -34,8 +35,8 @@ int break_cells(GameState& g, int code) {
 }
 
 void breakable_terrain(GameState& g, Platform& pf) {
-  if (break_cells(g, 3) > 0) play(pf, g, Sound::cursor18);
-  const int sand = break_cells(g, 49);
+  if (break_cells(g, code::breakable) > 0) play(pf, g, Sound::cursor18);
+  const int sand = break_cells(g, code::breaking_sand);
   g.gimmicks.sand_pool += sand;
   if (sand > 0) {
     play(pf, g, Sound::cursor18);
@@ -54,11 +55,11 @@ struct BlockPair {
   void set_below(int i, int j, int right, int v) const { m.set(6 * by + 6 + i, 6 * bx + 6 * right + j, v); }
   // The panel under an empty cell cracks.
   bool press_panel(int i, int j, int right) const {
-    if (below(i, j, right) != 2 || own(i, j, right) != 0) return false;
-    set_below(i, j, right, 101);
+    if (below(i, j, right) != code::panel || own(i, j, right) != code::empty) return false;
+    set_below(i, j, right, code::panel_stepped);
     return true;
   }
-  bool pressed(int i, int j, int right, int code) const { return below(i, j, right) == code && own(i, j, right) == 0; }
+  bool pressed(int i, int j, int right, int v) const { return below(i, j, right) == v && own(i, j, right) == code::empty; }
 };
 
 bool block_terrain(GameState& g) {
@@ -77,22 +78,22 @@ bool block_terrain(GameState& g) {
       // A spring or switch block answers by its top-left cell only; the
       // block layer draws the whole block from that cell.
       if (i != 0 || j != 0) continue;
-      if (p.player_state == player_standing && triggered == 0 && player.pressed(0, 0, 0, 4)) {
-        player.set_below(0, 0, 0, 102);
+      if (p.player_state == player_standing && triggered == 0 && player.pressed(0, 0, 0, code::spring)) {
+        player.set_below(0, 0, 0, code::spring_pressed);
         p.bounce_frames = 3;
         triggered = 1;
         changed = true;
       }
-      if (p.player_state == player_standing && triggered == 0 && reaches_right && player.pressed(0, 0, 1, 4)) {
-        player.set_below(0, 0, 1, 102);
+      if (p.player_state == player_standing && triggered == 0 && reaches_right && player.pressed(0, 0, 1, code::spring)) {
+        player.set_below(0, 0, 1, code::spring_pressed);
         p.bounce_frames = 4;
         triggered = 1;
         changed = true;
       }
       for (int right = 0; right <= 1; ++right) {
         if (right == 1 && !reaches_right) continue;
-        if (triggered == 0 && gm.turn_delay == 0 && player.pressed(0, 0, right, 108)) {
-          player.set_below(0, 0, right, 109);
+        if (triggered == 0 && gm.turn_delay == 0 && player.pressed(0, 0, right, code::turn_switch_armed)) {
+          player.set_below(0, 0, right, code::turn_switch_used);
           p.bounce_frames = 3;
           triggered = 1;
           gm.turn_delay = 1;

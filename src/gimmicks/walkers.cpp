@@ -1,3 +1,4 @@
+#include "core/codes.h"
 #include "core/draw.h"
 #include "effects/effects.h"
 #include "gimmicks/gimmicks.h"
@@ -175,7 +176,7 @@ void walker_pass(GameState& g, Platform& pf) {
     if (kind == 1 && gm.walker_count[s] < 0) {
       if (changes_terrain(g)) {
         for (int c = col; c <= col + 1; ++c)
-          if (gr.map_codes.at(row, c) == 0) gr.map_codes.set(row, c, 3);
+          if (gr.map_codes.at(row, c) == code::empty) gr.map_codes.set(row, c, code::breakable);
       }
       gm.walker_kind[s] = 0;
       continue;
@@ -184,7 +185,7 @@ void walker_pass(GameState& g, Platform& pf) {
       if (changes_terrain(g)) {
         const int cells[5][2] = {{row, col - 1}, {row, col + 1}, {row, col}, {row - 1, col - 1}, {row + 1, col}};
         for (const auto& rc : cells)
-          if (gr.map_codes.at(rc[0], rc[1]) == 2) gr.map_codes.set(rc[0], rc[1], 0);
+          if (gr.map_codes.at(rc[0], rc[1]) == code::panel) gr.map_codes.set(rc[0], rc[1], code::empty);
       }
       gm.walker_kind[s] = 0;
       continue;

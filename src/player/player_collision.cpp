@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "core/codes.h"
 #include "player/player.h"
 
 namespace tamaruke {
@@ -64,8 +65,8 @@ bool left_wall(const GameState& g) {
   if (is_wall_code(m.at(r + 5, c)) && m.at(r + 5, c) == m.at(r, c)) hit = true;
   // A one-way platform in the left column cancels a wall hit there.
   bool platform = false;
-  for (int i = 0; i <= 4; ++i) platform = platform || m.at(r + i, c) == 5;
-  if (m.at(r + 5, c) == 5 && m.at(r, c) == 5) platform = true;
+  for (int i = 0; i <= 4; ++i) platform = platform || m.at(r + i, c) == code::one_way;
+  if (m.at(r + 5, c) == code::one_way && m.at(r, c) == code::one_way) platform = true;
   if (platform) hit = false;
   // Enemy and walker bodies block one column further in.
   if (body_marks_block_left(gr.body_marks, r, c) || grid_blocks(gr.machine_solid_marks, r, c) ||

@@ -1,5 +1,6 @@
 #include <initializer_list>
 
+#include "core/codes.h"
 #include "core/draw.h"
 #include "player/player.h"
 #include "projectiles/projectiles.h"
@@ -17,23 +18,23 @@ void player_input_step(GameState& g, Platform& pf) {
     p.player_vx = 0;
   }
   p.at_top_speed = 0;
-  if (p.player_vx > 22) p.player_vx = 22;
-  if (p.player_vx < -22) p.player_vx = -22;
+  if (p.player_vx > player_top_speed) p.player_vx = player_top_speed;
+  if (p.player_vx < -player_top_speed) p.player_vx = -player_top_speed;
 
   if (p.life > 0 && p.player_state == player_standing) {
     if (right) {
       p.player_facing = 0;
       p.player_vx += p.push_stun > 0 ? 1 : 2;
-      if (p.player_vx > 22) {
-        p.player_vx = 22;
+      if (p.player_vx > player_top_speed) {
+        p.player_vx = player_top_speed;
         p.at_top_speed = 1;
       }
     }
     if (left) {
       p.player_facing = 1;
       p.player_vx -= p.push_stun > 0 ? 1 : 2;
-      if (p.player_vx < -22) {
-        p.player_vx = -22;
+      if (p.player_vx < -player_top_speed) {
+        p.player_vx = -player_top_speed;
         p.at_top_speed = 1;
       }
     }

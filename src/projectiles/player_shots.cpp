@@ -1,3 +1,4 @@
+#include "core/codes.h"
 #include "core/draw.h"
 #include "effects/effects.h"
 #include "projectiles/projectiles.h"
@@ -99,7 +100,7 @@ void move_player_shots(GameState& g, Platform& pf) {
       bool broke = false;
       for (int r = row - 1; r <= row + 2; ++r)
         for (int c = col - 1; c <= col + 1; ++c)
-          if (map.at(r, c) == 3) {
+          if (map.at(r, c) == code::breakable) {
             map.set(r, c, 0);
             broke = true;
           }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/codes.h"
 #include "core/draw.h"
 #include "render/render.h"
 #include "stage/stage.h"
@@ -34,7 +35,7 @@ bool scenery_drawn(const GameState& g) {
 // own row across the span, solid ground in all three rows below it.
 bool surface_cell(const Grid& m, int r, int c, int left, int right) {
   for (int cc = c - left; cc <= c + right; ++cc) {
-    if (m.at(r, cc) == 1) return false;
+    if (m.at(r, cc) == code::ground) return false;
     for (int rr = r + 1; rr <= r + 3; ++rr)
       if (m.at(rr, cc) != 1) return false;
   }
@@ -103,14 +104,15 @@ void front_decorations(Decorator& d, int r, int c, int theme) {
 }
 
 void edge_decorations(Platform& pf, const GameState& g, Decorator& d, const Grid& m, int r, int c, int x0, int y0) {
-  if (m.at(r, c - 1) == 1 && m.at(r, c) == 1 && m.at(r, c + 1) != 1 && m.at(r - 1, c) != 1) d.put(24, 0, -3);
-  if (m.at(r, c - 1) != 1 && m.at(r, c) == 1 && m.at(r, c + 1) == 1 && m.at(r - 1, c) != 1) d.put(44, -21, -3);
+  auto ground = [&](int rr, int cc) { return m.at(rr, cc) == code::ground; };
+  if (ground(r, c - 1) && ground(r, c) && !ground(r, c + 1) && !ground(r - 1, c)) d.put(24, 0, -3);
+  if (!ground(r, c - 1) && ground(r, c) && ground(r, c + 1) && !ground(r - 1, c)) d.put(44, -21, -3);
   bool ceiling = c % 4 == 0;
-  for (int cc = c - 1; cc <= c + 3 && ceiling; ++cc) ceiling = m.at(r - 1, cc) == 1 && m.at(r, cc) == 0;
+  for (int cc = c - 1; cc <= c + 3 && ceiling; ++cc) ceiling = ground(r - 1, cc) && m.at(r, cc) == 0;
   if (ceiling) d.put(c % 8 == 0 ? 31 : 32, 0, -4);
-  if (m.at(r - 1, c + 1) == 1 && m.at(r - 1, c + 2) == 1 && m.at(r, c + 1) == 0 && m.at(r, c + 2) == 0 && c % 8 == 0)
+  if (ground(r - 1, c + 1) && ground(r - 1, c + 2) && m.at(r, c + 1) == 0 && m.at(r, c + 2) == 0 && c % 8 == 0)
     d.put(30, 0, -4);
-  if (m.at(r, c) == 48) draw_dropper_marker(g, pf, x0, y0);
+  if (m.at(r, c) == code::machine_drop) draw_dropper_marker(g, pf, x0, y0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/codes.h"
 #include "core/draw.h"
 #include "render/render.h"
 #include "stage/stage.h"
@@ -79,23 +80,25 @@ void terrain_layer_pass(GameState& g, Platform& pf) {
       const int x = c * 8 + rs.camera_x, y = r * 8 + rs.camera_y;
       if (k != 0) {
         const int col_sel = column_selector(m, r, c, k), row_sel = row_selector(m, r, c, k);
-        if (k >= 1 && k <= 8) {
-          const int extra = k == 6 ? 16 : (theme == 8 ? 12 : 0);
+        // Codes from ground up to the first bar codes own four tiles each, at
+        // 4 * code (a bar code left over at stage start draws as terrain).
+        if (k >= code::ground && k <= code::fire_bar_ccw) {
+          const int extra = k == code::lift_dropper ? 16 : (theme == 8 ? 12 : 0);
           draw_tile(pf, g, Sheet::map, 4 * k + col_sel + row_sel + offset + extra, x, y);
           inner_corners(pf, g, m, r, c, k, 4 * k + 160 + offset, x, y);
         }
-        if (k == 24) {
+        if (k == code::gate) {
           draw_tile(pf, g, Sheet::map, 20 + col_sel + row_sel, x, y);
           inner_corners(pf, g, m, r, c, k, 184 + offset, x, y);
         }
-        if (k == 5) {
+        if (k == code::one_way) {
           // End caps where a platform meets a wall of solid ground.
           const int extra = theme == 8 ? 12 : 0;
-          if (m.at(r, c - 1) == 1) draw_tile(pf, g, Sheet::map, 180 + offset + extra, x - 2, y);
-          if (m.at(r, c + 1) == 1) draw_tile(pf, g, Sheet::map, 180 + offset + extra, x + 5, y);
+          if (m.at(r, c - 1) == code::ground) draw_tile(pf, g, Sheet::map, 180 + offset + extra, x - 2, y);
+          if (m.at(r, c + 1) == code::ground) draw_tile(pf, g, Sheet::map, 180 + offset + extra, x + 5, y);
         }
-        if (k == 49) draw_tile(pf, g, Sheet::hoka, 60, x, y);
-        if (k == 50) draw_tile(pf, g, Sheet::hoka, 80, x, y);
+        if (k == code::breaking_sand) draw_tile(pf, g, Sheet::hoka, 60, x, y);
+        if (k == code::regrowing_sand) draw_tile(pf, g, Sheet::hoka, 80, x, y);
       }
       if (g.effects.world_turned == 0) draw_pickup(pf, g, g.grids.pickup_grid.at(r, c), x, y, false);
     }
@@ -128,10 +131,10 @@ void block_layer_pass(GameState& g, Platform& pf) {
           default: break;
         }
         if (tile >= 0) draw_tile(pf, g, Sheet::kikai, tile, x, y);
-        if (k == 1) {
+        if (k == code::ground) {
           // Edge overlays; right and bottom look into the neighbouring block.
-          const bool top = m.at(r - 1, c) != 1, left = m.at(r, c - 1) != 1;
-          const bool right = m.at(r, c + 8) != 1, bottom = m.at(r + 7, c) != 1;
+          const bool top = m.at(r - 1, c) != code::ground, left = m.at(r, c - 1) != code::ground;
+          const bool right = m.at(r, c + 8) != code::ground, bottom = m.at(r + 7, c) != code::ground;
           if (top) draw_tile(pf, g, Sheet::kikai, 74, x, y);
           if (left) draw_tile(pf, g, Sheet::kikai, 75, x, y);
           if (right) draw_tile(pf, g, Sheet::kikai, 76, x, y);
@@ -160,10 +163,10 @@ void gate_overlay_pass(GameState& g, Platform& pf) {
     for (int c = rs.view_col; c <= rs.view_col + 80; ++c) {
       const int k = m.at(r, c);
       const int x = c * 8 + rs.camera_x, y = r * 8 + rs.camera_y;
-      if (k == 24) {
+      if (k == code::gate) {
         draw_tile(pf, g, Sheet::map, 65, x, y);
         inner_corners(pf, g, m, r, c, k, 184, x, y);
-      } else if (k == 48) {
+      } else if (k == code::machine_drop) {
         draw_dropper_marker(g, pf, x, y);
       }
     }

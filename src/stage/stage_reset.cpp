@@ -1,4 +1,5 @@
 #include "core/angles.h"
+#include "core/codes.h"
 #include "records/records.h"
 #include "stage/stage.h"
 
@@ -31,7 +32,9 @@ constexpr int turnstile_arms[10][3] = {
     {2, 1, -1}, {0, 1, 2},  {0, 1, 3},  {0, 2, 3},  {1, 3, 2},
 };
 
-bool is_bar_code(int k) { return (k >= 7 && k <= 10) || (k >= 52 && k <= 63); }
+bool is_bar_code(int k) {
+  return (k >= code::fire_bar_cw && k <= code::ball_ccw) || (k >= code::turnstile_lr && k <= code::rocking_pair);
+}
 
 // Returns false when the table was full and the cell must stay as it is.
 bool place_bar(GameState& g, int code, int row, int column) {
@@ -44,12 +47,12 @@ bool place_bar(GameState& g, int code, int row, int column) {
   angle += 1;
   if (angle > 179) angle = 0;
 
-  if (code >= 7 && code <= 10) {
-    gm.bar_kind[s] = code - 6;
+  if (code >= code::fire_bar_cw && code <= code::ball_ccw) {
+    gm.bar_kind[s] = bar::fire_bar_cw + (code - code::fire_bar_cw);
     set_bar_points(gm, s, 15, 8, angle, column, row);
-  } else if (code >= 52 && code <= 61) {
-    const int* arms = turnstile_arms[code - 52];
-    gm.bar_kind[s] = 6;
+  } else if (code >= code::turnstile_lr && code < code::turning_platform) {
+    const int* arms = turnstile_arms[code - code::turnstile_lr];
+    gm.bar_kind[s] = bar::turnstile_arm;
     gm.bar_arm[s] = arms[0];
     set_bar_points(gm, s, 8, 8, -angle, column, row);
     // The further arms take the next slots without a test for being free:
@@ -57,22 +60,22 @@ bool place_bar(GameState& g, int code, int row, int column) {
     for (int a = 1; a < 3 && arms[a] >= 0; ++a) {
       if (s + 1 >= bar_slots) break;
       ++s;
-      gm.bar_kind[s] = 6;
+      gm.bar_kind[s] = bar::turnstile_arm;
       gm.bar_arm[s] = arms[a];
       set_bar_points(gm, s, 8, 8, -135.0, column, row);
     }
-  } else if (code == 62) {
+  } else if (code == code::turning_platform) {
     angle = -45;
-    gm.bar_kind[s] = 7;
+    gm.bar_kind[s] = bar::turning_platform;
     set_bar_points(gm, s, 15, 10, angle, column, row);
-  } else {  // 63: a rocking platform of two slots
+  } else {  // a rocking platform of two slots
     angle = -45;
-    gm.bar_kind[s] = 9;
+    gm.bar_kind[s] = bar::rocking_platform;
     set_bar_points(gm, s, 9, 10, -45.0, column, row);
     if (s + 1 < bar_slots) {
       ++s;
       angle = -225;
-      gm.bar_kind[s] = 9;
+      gm.bar_kind[s] = bar::rocking_platform;
       set_bar_points(gm, s, 9, 10, -225.0, column, row);
     }
   }
@@ -81,40 +84,47 @@ bool place_bar(GameState& g, int code, int row, int column) {
 
 // Machine-object kind placed by a map code; 0 for other codes.
 int machine_kind_of(int code) {
-  if (code >= 11 && code <= 17) return code - 9;
   switch (code) {
-    case 21: return 9;
-    case 22: return 10;
-    case 23: return 14;
-    case 27: return 13;
-    case 49: return 22;
-    case 50: return 20;
-    case 51: return 23;
+    case code::sinker: return machine::sinking_platform;
+    case code::square_path: return machine::square_right;
+    case code::shuttle_up: return machine::shuttle_up;
+    case code::ride_right: return machine::ride_right;
+    case code::ride_left: return machine::ride_left;
+    case code::ride_up: return machine::ride_up;
+    case code::ride_down: return machine::ride_down;
+    case code::switch_block: return machine::switch_block;
+    case code::toggle_pair: return machine::toggle_open;
+    case code::toggle2_pair: return machine::toggle2_shut;
+    case code::turn_block: return machine::turn_block;
+    case code::shuttle_right: return machine::shuttle_right;
+    case code::shuttle_down: return machine::shuttle_down;
+    case code::shuttle_left: return machine::shuttle_left;
     default: return 0;
   }
 }
 
 void first_scan(GameState& g) {
   Grid& map = g.grids.map_codes;
-  for (int row = 0; row < 120; ++row)
-    for (int column = 0; column < 600; ++column) {
+  for (int row = 0; row < map_rows; ++row)
+    for (int column = 0; column < map_cols; ++column) {
       int& k = map.cell[row][column];
-      if (k == 18 || (k >= 64 && k <= 66)) {
-        g.grids.pickup_grid.cell[row][column] = k == 18 ? 1 : k - 62;
+      if (k == code::coin || (k >= code::extra_life && k <= code::rapid_fire)) {
+        // Pickup numbers: 1 coin, then 2.. in the order of their codes.
+        g.grids.pickup_grid.cell[row][column] = k == code::coin ? 1 : k - code::extra_life + 2;
         k = 0;
       }
-      if (k == 25) {
+      if (k == code::player_start) {
         g.player.player_x = 8 * column;
         g.player.player_y = 8 * row - 40;
         k = 0;
       }
-      if (stage_scroll_mode(g) != 3 && k == 26) {
+      if (stage_scroll_mode(g) != 3 && k == code::goal) {
         g.shell.flag_state = 0;
         g.shell.goal_x = g.shell.flag_x = 8 * column;
         g.shell.goal_y = g.shell.flag_y = 8 * row - 100;
       }
       const int mode = stage_scroll_mode(g);
-      if ((mode == 3 || mode == 5) && k == 26) {
+      if ((mode == 3 || mode == 5) && k == code::goal) {
         const int index = g.shell.stage_index;
         if (g.shell.stage_number == 7) g.boss.boss_type = 0;
         if (g.shell.stage_number == 14) g.boss.boss_type = 1;
@@ -125,7 +135,7 @@ void first_scan(GameState& g) {
         g.boss.boss_y = 8 * row;
         g.boss.boss_hp = 528;
         g.boss.boss_speed_factor = 1;
-        k = 100;
+        k = code::boss_cell;
       }
       if (is_bar_code(k) && place_bar(g, k, row, column)) k = 0;
     }
@@ -134,8 +144,8 @@ void first_scan(GameState& g) {
 void second_scan(GameState& g) {
   Grid& map = g.grids.map_codes;
   GimmickState& gm = g.gimmicks;
-  for (int row = 0; row < 120; ++row)
-    for (int column = 0; column < 600; ++column) {
+  for (int row = 0; row < map_rows; ++row)
+    for (int column = 0; column < map_cols; ++column) {
       const int kind = machine_kind_of(map.cell[row][column]);
       if (kind == 0) continue;
       int s = 0;
@@ -246,7 +256,7 @@ void reset_stage(GameState& g, Platform& pf) {
   StageGrids& gr = g.grids;
   for (Grid* grid : {&gr.pickup_grid, &gr.body_marks, &gr.machine_solid_marks, &gr.enemy_slot_marks,
                      &gr.machine_slot_marks})
-    grid->clear(0, 119, 0, 599);
+    grid->clear(0, map_rows - 1, 0, map_cols - 1);
 
   first_scan(g);
   reset_background_positions(g);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <tuple>
 
+#include "core/codes.h"
 #include "core/player_state.h"
 #include "core/random.h"
 #include "flow/flow.h"
@@ -180,7 +181,7 @@ bool is_pit_solid(int code) {
 }
 
 std::vector<Pit> find_pits(const Grid& map) {
-  constexpr int rows = 120, cols = 600, body_rows = 6;
+  constexpr int rows = map_rows, cols = map_cols, body_rows = 6;
   auto solid = [&](int r, int c) { return r >= 0 && r < rows && c >= 0 && c < cols && is_pit_solid(map.at(r, c)); };
   // clear[r][c]: nothing solid in column c from row r down to the bottom.
   std::vector<char> clear(static_cast<size_t>(rows + 1) * cols, 1);
