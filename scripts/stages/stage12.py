@@ -47,6 +47,7 @@ ARM_RIGHT_DOWN, ARM_LEFT_DOWN = 55, 56          # two arms each
 ARM_T, ARM_UP_DOWN_LEFT = 60, 61                # three arms each
 ARM_PAIR = 52                                   # right and left: a straight bar
 ROCKING_PAIR = 63
+FIRE_BAR_CW, FIRE_BAR_CCW = 7, 8
 LIFT_UP = 13                                    # a platform that rises 150 px and sinks back
 
 NEED = (46, 47, 55, 56, 60, 61, 63, 68, 69, 70)
@@ -132,6 +133,7 @@ def build():
     s.put(416, 102, LIFT_UP)                       # a second lift down to the lake
     pillar(s, 424, 427, 102)                       # short: jump from its edge
     pillar(s, 444, 447, LOW)                       # a full jump away, from the very edge
+    s.put(436, 60, FIRE_BAR_CW)                    # swinging through that jump from the far side
     s.coin_arc(368, 390, 54, height=5)
 
     # --- A fourth small wheel round a bar at the foot of the hill (447..476).
