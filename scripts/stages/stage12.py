@@ -131,7 +131,7 @@ def build():
     s.put(402, 83, LIFT_UP)                        # a lift that comes up to the stone
     pillar(s, 411, 412, 83)                        # and sinks to the next one,
     s.put(416, 102, LIFT_UP)                       # a second lift down to the lake
-    pillar(s, 424, 427, 102)                       # short: jump from its edge
+    pillar(s, 424, 426, 102)                       # short: jump from its edge
     pillar(s, 444, 447, LOW)                       # a full jump away, from the very edge
     s.put(436, 60, FIRE_BAR_CW)                    # swinging through that jump from the far side
     s.coin_arc(368, 390, 54, height=5)
@@ -164,6 +164,7 @@ def build():
     # then two posts two cells wide, each a full jump up and across, so a
     # jump let go early falls short and one held too long runs off the far side.
     s.put(554, 93, LIFT_UP)
+    s.put(556, 36, FIRE_BAR_CW)                    # sweeping the air of the first two posts' jumps
     for i, c0 in enumerate((561, 570, 579)):
         s.ground(c0, c0 + (2 if i == 0 else 1), 75 - 13 * i)
     s.ground(585, 599, ROAD)
