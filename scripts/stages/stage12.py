@@ -123,7 +123,7 @@ def build():
     # --- The high road (247..367) under the great wheel, swept by a
     # horizontal shuttle that has to be jumped.
     pillar(s, 273, 296, ROAD - 3)                  # the road dips between two
-    pillar(s, 351, 367, ROAD - 3)                  # pillars to a bridge of bars
+    pillar(s, 351, 366, ROAD - 3)                  # pillars to a bridge of bars
     s.put(310, ROAD, ARM_PAIR)                     # (so that the wheel's rim swings
     s.put(336, ROAD, ARM_PAIR)                     # through open air below them)
     s.put(324, 24, HUB_LARGE)
@@ -135,7 +135,7 @@ def build():
     # --- The way down (368..446): an arm standing in the water, its post
     # to be jumped clear, then stepping stones down to the low road.
     s.put(381, 56, ARM_UP_DOWN_LEFT)
-    pillar(s, 399, 400, 64)                        # a narrow stone beyond the arm's post
+    pillar(s, 400, 401, 64)                        # a narrow stone beyond the arm's post
     s.put(402, 83, LIFT_UP)                        # a lift that comes up to the stone
     pillar(s, 411, 412, 83)                        # and sinks to the next one,
     s.put(416, 102, LIFT_UP)                       # a second lift down to the lake
