@@ -15,11 +15,19 @@ Ideas (over stage 11):
   touches no rotating object, all in step. Two end to end make a bridge
   when level; a jump for the token above them lets both turn further.
 - Posts over the lake: the last climb is a lift up from the rocking
-  pair, a hop to a post three cells wide and two full jumps, each nearly
+  pair, a hop to a post two cells wide and two full jumps, each nearly
   as high as a jump goes, onto posts two cells wide. On the way down the
   stones are narrow too: two cells to land on past the arm's post, two
-  to wait on beside the lifts, and a full jump from the very edge of the
-  last one down to a stone whose near edge is where that jump comes down.
+  to wait on beside the lifts, and a standing full jump from the last one
+  to a stone whose near edge is where that jump comes down and whose far
+  end the fourth wheel's rim sweeps: too short is the lake, too long the
+  fire.
+- Fire bars over the lake: on the way down and again on the last climb a
+  fire bar turns in the open air above the jumps, slow enough to read from
+  the stone below it. Waiting for it to swing past is safe, since the stone
+  lies beyond its reach; jumping while it hangs over the gap is not. They
+  come after the wheels, once the player has learnt to watch a turning
+  thing before moving.
 - Down the well: the goal waits at the foot of a well in the cliff top,
   so the drop to it leaves the homing machine far above.
 - The machines: three pistons (vertical shuttles) under an overhang, out
@@ -47,6 +55,7 @@ ARM_RIGHT_DOWN, ARM_LEFT_DOWN = 55, 56          # two arms each
 ARM_T, ARM_UP_DOWN_LEFT = 60, 61                # three arms each
 ARM_PAIR = 52                                   # right and left: a straight bar
 ROCKING_PAIR = 63
+FIRE_BAR_CW, FIRE_BAR_CCW = 7, 8
 LIFT_UP = 13                                    # a platform that rises 150 px and sinks back
 
 NEED = (46, 47, 55, 56, 60, 61, 63, 68, 69, 70)
@@ -114,7 +123,7 @@ def build():
     # --- The high road (247..367) under the great wheel, swept by a
     # horizontal shuttle that has to be jumped.
     pillar(s, 273, 296, ROAD - 3)                  # the road dips between two
-    pillar(s, 351, 367, ROAD - 3)                  # pillars to a bridge of bars
+    pillar(s, 351, 366, ROAD - 3)                  # pillars to a bridge of bars
     s.put(310, ROAD, ARM_PAIR)                     # (so that the wheel's rim swings
     s.put(336, ROAD, ARM_PAIR)                     # through open air below them)
     s.put(324, 24, HUB_LARGE)
@@ -126,12 +135,13 @@ def build():
     # --- The way down (368..446): an arm standing in the water, its post
     # to be jumped clear, then stepping stones down to the low road.
     s.put(381, 56, ARM_UP_DOWN_LEFT)
-    pillar(s, 398, 399, 64)                        # a narrow stone beyond the arm's post
+    pillar(s, 400, 401, 64)                        # a narrow stone beyond the arm's post
     s.put(402, 83, LIFT_UP)                        # a lift that comes up to the stone
     pillar(s, 411, 412, 83)                        # and sinks to the next one,
     s.put(416, 102, LIFT_UP)                       # a second lift down to the lake
-    pillar(s, 424, 427, 102)                       # short: jump from its edge
-    pillar(s, 444, 447, LOW)                       # a full jump away, from the very edge
+    pillar(s, 424, 426, 102)                       # short: a standing jump from it
+    pillar(s, 445, 448, LOW)                       # a full jump away, from the very edge
+    s.put(436, 60, FIRE_BAR_CW)                    # swinging through that jump from the far side
     s.coin_arc(368, 390, 54, height=5)
 
     # --- A fourth small wheel round a bar at the foot of the hill (447..476).
@@ -158,12 +168,12 @@ def build():
     s.put(540, LOW - 4, ROCKING_PAIR)
     # The cliff is broken into narrow posts standing in the lake: the first
     # rise is a lift waited for at the pair's end and left by a hop to a
-    # post three cells wide (a hop off a moving lift gets a little room),
-    # then two posts two cells wide, each a full jump up and across, so a
+    # post two cells wide, then two more posts as narrow, each a full jump up and across, so a
     # jump let go early falls short and one held too long runs off the far side.
     s.put(554, 93, LIFT_UP)
+    s.put(556, 36, FIRE_BAR_CW)                    # sweeping the air of the first two posts' jumps
     for i, c0 in enumerate((561, 570, 579)):
-        s.ground(c0, c0 + (2 if i == 0 else 1), 75 - 13 * i)
+        s.ground(c0, c0 + 1, 75 - 13 * i)
     s.ground(585, 599, ROAD)
     s.coins(583, 589, ROAD - 3, step=3)
     # The goal waits at the foot of a well in the cliff top: a drop leaves
