@@ -133,7 +133,7 @@ TEST(PictureHeader, EveryShippedSheetFitsItsTilesAndNoPixelMore) {
   }
 }
 
-struct WavSpec {
+struct WavToWrite {
   int format = 1, channels = 1, rate = 44100, bits = 16;
   int block = -1;  // -1: what channels and bits make
   std::size_t data = 2000;
@@ -141,7 +141,7 @@ struct WavSpec {
   bool odd_chunk = false;  // an odd-length chunk (padded) before the data
 };
 
-Bytes make_wav(const WavSpec& s) {
+Bytes make_wav(const WavToWrite& s) {
   Bytes b(12, 0);
   std::memcpy(b.data(), "RIFF", 4);
   std::memcpy(b.data() + 8, "WAVE", 4);
@@ -169,7 +169,7 @@ Bytes make_wav(const WavSpec& s) {
 TEST(WavHeader, LyingHeadersAreRefusedBeforeTheMixerSeesThem) {
   struct Case {
     const char* name;
-    WavSpec spec;
+    WavToWrite wanted;
     bool ok;
     const char* why;
   } cases[] = {
@@ -188,7 +188,7 @@ TEST(WavHeader, LyingHeadersAreRefusedBeforeTheMixerSeesThem) {
       {"65535 channels", {1, 65535, 44100, 16, 0}, false, "65535 channels"},
   };
   for (const Case& c : cases) {
-    const Bytes wav = make_wav(c.spec);
+    const Bytes wav = make_wav(c.wanted);
     WavHeader h;
     std::string why;
     EXPECT_EQ(read_wav_header(wav.data(), wav.size(), 44100, 1, h, why), c.ok) << c.name << ": " << why;
