@@ -95,7 +95,7 @@ void write_best_time_100(const RecordsState& r) { write_digit_file(at("tm100.txt
 void write_best_kills_1(const RecordsState& r) { write_digit_file(at("ki1.txt"), r.best_kills_1, record_file_digits); }
 void write_best_kills_10(const RecordsState& r) { write_digit_file(at("ki10.txt"), r.best_kills_10, record_file_digits); }
 
-const RecordSetFile record_set_files[8] = {
+const RecordSetFile record_set_files[record_set_file_count] = {
     {"system.txt", progress_file_digits, [](const RecordsState& r) -> const int* { return r.progress_digits; }},
     {"system2.txt", record_file_digits, [](const RecordsState& r) -> const int* { return r.best_tokens; }},
     {"system3.txt", record_file_digits, [](const RecordsState& r) -> const int* { return r.best_life; }},
@@ -107,7 +107,6 @@ const RecordSetFile record_set_files[8] = {
 };
 
 namespace {
-constexpr int set_file_count = 8;
 constexpr char journal_head[] = "tamaruke-records 1";
 
 std::string save_problem;
@@ -136,7 +135,7 @@ bool parse_journal(const std::string& text, std::vector<int>& files) {
     }
     if (line == "end") return at == text.size();
     int found = -1;
-    for (int i = 0; i < set_file_count; ++i)
+    for (int i = 0; i < record_set_file_count; ++i)
       if (line == record_set_files[i].name) found = i;
     if (found < 0) return false;
     files.push_back(found);
@@ -187,16 +186,16 @@ void settle_record_set() {
 
 bool write_record_set(const RecordsState& r, unsigned files) {
   if (replay_active) {
-    for (int i = 0; i < set_file_count; ++i)
+    for (int i = 0; i < record_set_file_count; ++i)
       if (files & (1u << i)) write_digit_file(user_file(record_set_files[i].name).c_str(), record_set_files[i].values(r), record_set_files[i].digits);
     return true;
   }
   // A journal left by a set that did not finish would otherwise name the
   // new files of this one before they are whole.
   settle_record_set();
-  std::string targets[set_file_count];
+  std::string targets[record_set_file_count];
   std::string why;
-  for (int i = 0; i < set_file_count; ++i) {
+  for (int i = 0; i < record_set_file_count; ++i) {
     if (!(files & (1u << i))) continue;
     const std::string& path = user_file(record_set_files[i].name);
     targets[i] = checked_write_target(path, why);
@@ -206,7 +205,7 @@ bool write_record_set(const RecordsState& r, unsigned files) {
     }
   }
   std::string journal_text = std::string(journal_head) + "\n";
-  for (int i = 0; i < set_file_count; ++i) {
+  for (int i = 0; i < record_set_file_count; ++i) {
     if (targets[i].empty()) continue;
     char digits[record_entries];
     const int* v = record_set_files[i].values(r);
@@ -227,14 +226,14 @@ bool write_record_set(const RecordsState& r, unsigned files) {
   }
   // From here the set counts as written: a crash is finished at start-up.
   bool ok = true;
-  for (int i = 0; i < set_file_count; ++i) {
+  for (int i = 0; i < record_set_file_count; ++i) {
     if (targets[i].empty()) continue;
     if (std::rename(new_file_of(targets[i]).c_str(), targets[i].c_str()) != 0) {
       if (ok) failed(user_file(record_set_files[i].name), std::strerror(errno));
       ok = false;
     }
   }
-  for (int i = 0; i < set_file_count; ++i)
+  for (int i = 0; i < record_set_file_count; ++i)
     if (!targets[i].empty()) flush_directory_of(targets[i]);
   if (!ok) return false;  // the journal stays, for the next start to finish
   ::unlink(journal.c_str());

@@ -56,7 +56,8 @@ struct RecordSetFile {
   int digits;
   const int* (*values)(const RecordsState&);
 };
-extern const RecordSetFile record_set_files[8];
+inline constexpr int record_set_file_count = 8;
+extern const RecordSetFile record_set_files[record_set_file_count];
 
 // The small file that names a set of record files while it is being put in
 // place, in the user directory.
